@@ -1,0 +1,161 @@
+// The main window's toolbar and main menu. A command is enabled once the code behind it exists;
+// the register commands wait for their databases besides.
+#include "editor/uFaktura.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+QAction* action(QObject* parent, const char* name, const QString& text, const QString& hint = {}) {
+    auto* a = new QAction(text, parent);
+    a->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty()) {
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+    }
+    return a;
+}
+
+} // namespace
+
+void TfUdaje::vytvorMenu() {
+    tbHlavny = addToolBar(QStringLiteral("Nástroje"));
+    tbHlavny->setObjectName(QStringLiteral("tbHlavny"));
+    tbHlavny->setMovable(false);
+    tbHlavny->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tbHlavny->setIconSize(QSize(24, 24));
+    tbHlavny->setFocusPolicy(Qt::NoFocus);
+    auto icon = [this](const char* theme, QStyle::StandardPixmap fallback) {
+        return QIcon::fromTheme(QLatin1String(theme), style()->standardIcon(fallback));
+    };
+
+    btNova = action(this, "btNova", QStringLiteral("Nová"), QStringLiteral("Nová faktúra"));
+    btNova->setIcon(icon("document-new", QStyle::SP_FileIcon));
+    btOtvor = action(this, "btOtvor", QStringLiteral("Otvoriť"), QStringLiteral("Otvoriť existujúcu faktúru"));
+    btOtvor->setIcon(icon("document-open", QStyle::SP_DialogOpenButton));
+    btPdf = action(this, "btPdf", QStringLiteral("Export"), QStringLiteral("Vytvorí faktúru v PDF formáte"));
+    btPdf->setIcon(icon("document-export", QStyle::SP_DriveFDIcon));
+    btDatabaza = action(this, "btDatabaza", QStringLiteral("Faktúry"), QStringLiteral("Zobrazí databázu faktúr"));
+    btDatabaza->setIcon(icon("x-office-spreadsheet", QStyle::SP_FileDialogDetailedView));
+    btUlozFakDB =
+        action(this, "btUlozFakDB", QStringLiteral("Uložiť faktúru"), QStringLiteral("Uloží faktúru do databázy"));
+    btUlozFakDB->setIcon(icon("document-save", QStyle::SP_DialogSaveButton));
+    btOdberatelia =
+        action(this, "btOdberatelia", QStringLiteral("Odberatelia"), QStringLiteral("Zobrazí databázu odberateľov."));
+    btOdberatelia->setIcon(icon("system-users", QStyle::SP_DirHomeIcon));
+    btUlozOdb = action(this, "btUlozOdb", QStringLiteral("Uložiť odbrateľa "),
+                       QStringLiteral("Uloží zadané údaje odberateľa do databázy odberateľov"));
+    btUlozOdb->setIcon(icon("contact-new", QStyle::SP_DialogApplyButton));
+    btPolozky = action(this, "btPolozky", QStringLiteral("Sklad"), QStringLiteral("Zobrazí databázu tovarov a služieb"));
+    btPolozky->setIcon(icon("package-x-generic", QStyle::SP_DirIcon));
+    btVymaz = action(this, "btVymaz", QStringLiteral("Odstrániť položku"),
+                     QStringLiteral("Vymaže položku v aktuálnom riadku"));
+    btVymaz->setIcon(icon("edit-delete", QStyle::SP_TrashIcon));
+    btVymazVse = action(this, "btVymazVse", QStringLiteral("Vyčistiť tabuľku"),
+                        QStringLiteral("Odstráni všetky položky z tabuľky"));
+    btVymazVse->setIcon(icon("edit-clear", QStyle::SP_DialogResetButton));
+    dtVytvor = action(this, "dtVytvor", QStringLiteral("Náhľad"),
+                      QStringLiteral("Vytvorí a zobrazí faktúru na monitore tak, ako bude vytlačená."));
+    dtVytvor->setIcon(icon("document-print-preview", QStyle::SP_FileDialogContentsView));
+    btTlac = action(this, "btTlac", QStringLiteral("Tlačiť"),
+                    QStringLiteral("Zobrazí dialog pre nastavenie tlačiarne a tlač."));
+    btTlac->setIcon(icon("document-print", QStyle::SP_ComputerIcon));
+    btExit = action(this, "btExit", QStringLiteral(" Exit"), QStringLiteral("Ukončí program KELVARO."));
+    btExit->setIcon(icon("application-exit", QStyle::SP_DialogCloseButton));
+
+    tbHlavny->addAction(btNova);
+    tbHlavny->addAction(btOtvor);
+    tbHlavny->addAction(btPdf);
+    tbHlavny->addSeparator();
+    tbHlavny->addAction(btDatabaza);
+    tbHlavny->addAction(btUlozFakDB);
+    tbHlavny->addSeparator();
+    tbHlavny->addAction(btOdberatelia);
+    tbHlavny->addAction(btUlozOdb);
+    tbHlavny->addSeparator();
+    tbHlavny->addAction(btPolozky);
+    tbHlavny->addSeparator();
+    tbHlavny->addAction(btVymaz);
+    tbHlavny->addAction(btVymazVse);
+    tbHlavny->addSeparator();
+    tbHlavny->addAction(dtVytvor);
+    tbHlavny->addAction(btTlac);
+    tbHlavny->addSeparator();
+    tbHlavny->addAction(btExit);
+
+    QMenuBar* bar = menuBar();
+    auto menu = [bar](const char* name, const QString& text) {
+        QMenu* m = bar->addMenu(text);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    auto item = [](QMenu* m, const char* name, const QString& text) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnSubor = menu("mnSubor", QStringLiteral(" Súbor  "));
+    MenuItem20 = item(mnSubor, "MenuItem20", QStringLiteral("Nová faktúra"));
+    MenuItem2 = item(mnSubor, "MenuItem2", QStringLiteral("Otvoriť"));
+    sbUlozFak = item(mnSubor, "sbUlozFak", QStringLiteral("Uložiť do súboru"));
+    MenuItem4 = item(mnSubor, "MenuItem4", QStringLiteral("Uložiť do súboru ako ..."));
+    mnSubor->addSeparator();
+    mnPDF = item(mnSubor, "mnPDF", QStringLiteral("Export do *.pdf"));
+    mnSubor->addSeparator();
+    mnStrana = item(mnSubor, "mnStrana", QStringLiteral("Nastavenie strany"));
+    mnNastavTlac = item(mnSubor, "mnNastavTlac", QStringLiteral("Nastaviť tlačiareň"));
+    mnTlac = item(mnSubor, "mnTlac", QStringLiteral("Tlačiť"));
+    mnSubor->addSeparator();
+    MenuItem8 = item(mnSubor, "MenuItem8", QStringLiteral("Exit"));
+
+    mnZoznamy = menu("mnZoznamy", QStringLiteral(" Zoznamy - databázy  "));
+    mnFaktury = item(mnZoznamy, "mnFaktury", QStringLiteral("Zoznam faktúr"));
+    mnUlozFakDb = item(mnZoznamy, "mnUlozFakDb", QStringLiteral("Uložiť faktúru do zoznamu"));
+    mnNoveFaktury = item(mnZoznamy, "mnNoveFaktury", QStringLiteral("Nová databáza faktúr"));
+    mnPripojFaktury = item(mnZoznamy, "mnPripojFaktury", QStringLiteral("Pripojiť databázu faktúr"));
+    mnZoznamy->addSeparator();
+    mnZoznamOdber = item(mnZoznamy, "mnZoznamOdber", QStringLiteral("Zoznam odberateľov"));
+    mnUlozOdber = item(mnZoznamy, "mnUlozOdber", QStringLiteral("Uložiť odberateľa"));
+    mnNovaDBodberatel = item(mnZoznamy, "mnNovaDBodberatel", QStringLiteral("Nová databáza odberateľov"));
+    mnPripojDBodberatel = item(mnZoznamy, "mnPripojDBodberatel", QStringLiteral("Pripojiť databázu odberateľov"));
+    mnZoznamy->addSeparator();
+    mnSklad = item(mnZoznamy, "mnSklad", QStringLiteral("Sklad - služby"));
+    mnNovySklad = item(mnZoznamy, "mnNovySklad", QStringLiteral("Nová databáza skladu"));
+    mnPripojSklad = item(mnZoznamy, "mnPripojSklad", QStringLiteral("Pripojiť databázu skladu"));
+
+    mnDodavatel = menu("mnDodavatel", QStringLiteral(" Dodávateľ  "));
+    MenuItem13 = item(mnDodavatel, "MenuItem13", QStringLiteral("Osobné údaje"));
+
+    mnNastroje = menu("mnNastroje", QStringLiteral(" Nástroje  "));
+    mnVymaz = item(mnNastroje, "mnVymaz", QStringLiteral("Odstrániť položku"));
+    mnVymazVse = item(mnNastroje, "mnVymazVse", QStringLiteral("Odstrániť všetky položky"));
+    mnNastroje->addSeparator();
+    mnZobrazFakturu = item(mnNastroje, "mnZobrazFakturu", QStringLiteral("Zobraziť faktúru"));
+    mnNastroje->addSeparator();
+    mnMoznosti = item(mnNastroje, "mnMoznosti", QStringLiteral("Možnosti"));
+
+    mnPomoc = menu("mnPomoc", QStringLiteral(" Pomoc  "));
+    mnManual = item(mnPomoc, "mnManual", QStringLiteral("Manuál"));
+    mnPomoc->addSeparator();
+    mnAplikacia = item(mnPomoc, "mnAplikacia", QStringLiteral("O aplikácii"));
+
+    // Commands whose code exists.
+    spoj(btExit, &TfUdaje::MenuItem8Click);
+    spoj(MenuItem8, &TfUdaje::MenuItem8Click);
+    spoj(btVymaz, &TfUdaje::btVymazClick);
+    spoj(mnVymaz, &TfUdaje::btVymazClick);
+    spoj(btVymazVse, &TfUdaje::btVymazVseClick);
+    spoj(mnVymazVse, &TfUdaje::btVymazVseClick);
+    spoj(mnMoznosti, &TfUdaje::mnMoznostiClick);
+
+    // The rest waits for its code.
+    for (QAction* a : {btNova, btOtvor, btPdf, btDatabaza, btUlozFakDB, btOdberatelia, btUlozOdb, btPolozky,
+                       dtVytvor, btTlac, MenuItem20, MenuItem2, sbUlozFak, MenuItem4, mnPDF, mnStrana,
+                       mnNastavTlac, mnTlac, mnFaktury, mnUlozFakDb, mnNoveFaktury, mnPripojFaktury, mnZoznamOdber,
+                       mnUlozOdber, mnNovaDBodberatel, mnPripojDBodberatel, mnSklad, mnNovySklad, mnPripojSklad,
+                       MenuItem13, mnZobrazFakturu, mnManual, mnAplikacia})
+        a->setEnabled(false);
+}

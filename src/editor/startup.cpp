@@ -1,0 +1,102 @@
+// Start-up and shut-down of the main window, and the last used invoice number (oldcislo.ini).
+#include "editor/startup.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "editor/uFaktura.h"
+#include "output/uNahlad.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/potranslator.h"
+#include "platform/textfiles.h"
+#include "registers/uDoklady.h"
+#include "registers/uPolozky.h"
+#include "registers/uZoznam.h"
+#include "settings/uManual.h"
+#include "settings/uNastavene.h"
+
+void vytvorOkna() {
+    new TfUdaje;
+    errors::run([] { fUdaje->fUdajeCreate(); });
+    new TfFaktury;
+    new TfPolozky;
+    new TfZoznam;
+    new TfManual;
+    new TfNahlad;
+    new TfNastavene;
+}
+
+void zrusOkna() {
+    delete fNastavene;
+    delete fNahlad;
+    delete fManual;
+    delete fZoznam;
+    delete fPolozky;
+    delete fFaktury;
+    delete fUdaje;
+}
+
+void TfUdaje::fUdajeCreate() {
+    translation::install(QStringLiteral("sk"));
+    // Numbers are read and written with the decimal comma everywhere (platform/numbers), whatever
+    // the machine's locale, so there is no separator to set here.
+    tlacDoPdf = false;
+    kodyMien = {QStringLiteral("SKK"), QStringLiteral("CZK"), QStringLiteral("PLN"),
+                QStringLiteral("HUF"), QStringLiteral("USD"), QStringLiteral("RUB")};
+    lnaposledy->clear();
+    cestaOldCislo = paths::inProgramDir(QStringLiteral("oldcislo.ini"));
+
+    const QString dodavatel = paths::inProgramDir(QStringLiteral("dodavatel.ini"));
+    if (QFile::exists(dodavatel)) {
+        QStringList l = textfiles::readLines(dodavatel, 22);
+        while (l.size() < 22) l.append(QString());
+        QLineEdit* const fields[] = {edDodavatel, edUlicaDod, edPscDod,  edMestoDod, edTelDod,
+                                     edIcoDod,    edMobilDod, edDicDod,  edFaxDod,   edMailDod,
+                                     edBankaDod,  edUcetDod,  edKodDod,  edIcdphDod, edWebDod};
+        for (int i = 0; i < 15; ++i) fields[i]->setText(l[i]);
+        sgPoznamky->setCell(0, 0, l[15]);
+        sgPoznamky->setCell(0, 1, l[16]);
+        chbNeDph->setChecked(l[17] == QLatin1String("Neplatca_DPH"));
+        edIbanDod->setText(l[18]);
+        edSwiftDod->setText(l[19]);
+        cestaLogo = l[20];
+        cestaPodpis = l[21];
+    } else {
+        dialogs::message(QStringLiteral("ZORVAN - informácia"),
+                         QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
+                                        "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
+                         dialogs::Kind::Information, dialogs::Ok);
+    }
+
+    if (QFile::exists(cestaOldCislo)) {
+        const QStringList l = textfiles::readLines(cestaOldCislo, 1);
+        lnaposledy->setText(l.value(0));
+    }
+
+    suborPriradeny = false;
+    dataZmenene = false;
+}
+
+void TfUdaje::MenuItem8Click() {
+    if (dialogs::message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete ukončiť program ZORVAN?"),
+                         dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) == dialogs::Ok)
+        close();
+}
+
+bool TfUdaje::fUdajeClose() {
+    if (dataZmenene && !ZapisFakturu()) return false;
+    suborPriradeny = false;
+    zapisOldCislo(lnaposledy->text());
+    QCoreApplication::quit();
+    return true;
+}
+
+void TfUdaje::zapisOldCislo(const QString& cislo) {
+    textfiles::writeLines(cestaOldCislo, {cislo});
+    lnaposledy->setText(cislo);
+}

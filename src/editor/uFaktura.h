@@ -1,0 +1,177 @@
+#pragma once
+// The main window: the invoice lives in its controls. Every other window reads and writes them
+// by name, together with the shared values below.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "platform/dateedit.h"
+#include "platform/stringgrid.h"
+
+class ClickLabel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QToolBar;
+class QWidget;
+
+// Row origin of an item row.
+enum : quint8 { PolozkaRucne = 0, PolozkaTovar = 1, PolozkaSluzba = 2 };
+
+// Item grid columns.
+enum StlpecPolozky : int {
+    stKod = 0,
+    stNazov = 1,
+    stPocet = 2,
+    stMJ = 3,
+    stCena = 4,
+    stDph = 5,
+    stZaloha = 6,
+    stZlava = 7,
+};
+
+constexpr int pocetRiadkov = 30;
+
+class TfUdaje : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfUdaje(QWidget* parent = nullptr);
+    ~TfUdaje() override;
+
+    // Header panel
+    QWidget* pUdaje;
+    QLineEdit* edFaktura;
+    QLabel* lnaposledy;
+    QPushButton* btPoradove;
+    QCheckBox* chbZalohova;
+    DateEdit* edDatVyst;
+    DateEdit* edDatSplat;
+    QComboBox* cbPlatba;
+    ClickLabel* Label30; // caption of edVariab, clickable
+    QLineEdit* edVariab;
+    QLineEdit* edKonst;
+    QLineEdit* edSpecif;
+    QCheckBox* chbDualne;
+    QCheckBox* chbInaMena;
+    QComboBox* cbMena;
+    QDoubleSpinBox* edEuro;
+
+    // VAT panel
+    QWidget* pDPH;
+    DateEdit* edDatPlnenie;
+    QSpinBox* seDph20;
+    QSpinBox* seDph10;
+
+    // Customer panel and delivery address
+    QWidget* pOdberatel;
+    QLineEdit *edMenoOdb, *edUlicaOdb, *edMestoOdb, *edPscOdb, *edIcoOdb, *edDicOdb, *edIcdphOdb, *edBankaOdb,
+        *edUcetOdb, *edKodOdb, *edIbanOdb, *edTelefonOdb, *edMobilOdb, *edFaxOdb, *edMailOdb;
+    QLineEdit *edOdbDodat, *edUlicaOdbDodat, *edMestoOdbDodat, *edPscOdbDodat;
+
+    // Supplier panel
+    QWidget* pDodavatel;
+    QCheckBox* chbZobrazDod;
+    QLineEdit *edDodavatel, *edUlicaDod, *edMestoDod, *edPscDod, *edTelDod, *edMobilDod, *edMailDod, *edFaxDod,
+        *edIcoDod, *edWebDod, *edDicDod, *edIcdphDod, *edBankaDod, *edUcetDod, *edKodDod, *edIbanDod, *edSwiftDod;
+    StringGrid* sgPoznamky;
+    QCheckBox* chbNeDph;
+
+    // Items and note
+    StringGrid* sgPolozky;
+    QLineEdit* edPoznamka;
+
+    // Toolbar
+    QToolBar* tbHlavny;
+    QAction *btNova, *btOtvor, *btPdf, *btDatabaza, *btUlozFakDB, *btOdberatelia, *btUlozOdb, *btPolozky, *btVymaz,
+        *btVymazVse, *dtVytvor, *btTlac, *btExit;
+    // Main menu
+    QMenu *mnSubor, *mnZoznamy, *mnDodavatel, *mnNastroje, *mnPomoc;
+    QAction *MenuItem20, *MenuItem2, *sbUlozFak, *MenuItem4, *mnPDF, *mnStrana, *mnNastavTlac, *mnTlac, *MenuItem8;
+    QAction *mnFaktury, *mnUlozFakDb, *mnNoveFaktury, *mnPripojFaktury, *mnZoznamOdber, *mnUlozOdber,
+        *mnNovaDBodberatel, *mnPripojDBodberatel, *mnSklad, *mnNovySklad, *mnPripojSklad;
+    QAction* MenuItem13;
+    QAction *mnVymaz, *mnVymazVse, *mnZobrazFakturu, *mnMoznosti;
+    QAction *mnManual, *mnAplikacia;
+
+    // Shared values of the invoice
+    std::array<quint8, pocetRiadkov + 1> typPolozky{}; // index 1..30
+    quint8 stavFaktury = 0;
+    quint8 fakturaVDb = 0;
+    bool dataZmenene = false;
+    bool suborPriradeny = false;
+    QString nazovSuboru;
+    QString suborFaktury; // the file the bound invoice is written to and read from
+    bool tlacDoPdf = false;
+    QString cestaLogo;
+    QString cestaPodpis;
+    std::array<QString, 6> kodyMien;
+    int riadokKlik = 0;
+    int stlpecKlik = 0;
+    QString cestaOldCislo;
+
+    // Start-up and shut-down
+    void fUdajeCreate();
+    void MenuItem8Click();
+    // The close handler: true when the window may close.
+    bool fUdajeClose();
+    // Writes oldcislo.ini with one line and shows it as the last used number.
+    void zapisOldCislo(const QString& cislo);
+
+    // Editing rules
+    void ZmenaDat();
+    void chbNeDphChange();
+    void chbZobrazDodChange();
+    void chbInaMenaChange();
+    void cbMenaChange();
+    void seDph10Change();
+    void seDph20Change();
+    void btVymazClick();
+    void btVymazVseClick();
+    void sgPolozkyMouseDown(int column, int row);
+    void sgPolozkyDblClick();
+    // Rebuilds the VAT pick list from the two rates: "0", reduced, basic.
+    void obnovZoznamDph();
+    // The exchange rate of currency k from the preferences into edEuro. An empty rate cell is
+    // no rate and leaves edEuro as it is; a cell that is no number raises ConversionError.
+    void nastavKurzZPredvolieb(int k);
+
+    // Validation
+    bool kontrola();
+
+    // Save prompt and document commands (invoice file)
+    bool ZapisFakturu();
+    void MenuItem20Click();
+    void MenuItem2Click();
+    void sbUlozFakClick();
+    void MenuItem4Click();
+    void uloz();
+    void citaj();
+    bool kontrolaVerzie(const QString& line);
+
+    // Numbering and commands to other windows
+    void mnMoznostiClick();
+
+    // Runs a command through the general error report, after ending an open cell editor.
+    void prikaz(const std::function<void()>& command);
+    // Binds an action to a command of this window.
+    void spoj(QAction* action, void (TfUdaje::*method)());
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void vytvorOvladace();
+    void vytvorMenu();
+    void spojUdalosti();
+    void vatRule(QSpinBox* field);
+    bool m_inRateRule = false;
+};
+
+extern TfUdaje* fUdaje;

@@ -1,0 +1,164 @@
+#include "platform/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRegularExpression>
+
+namespace dialogs {
+
+namespace {
+
+QMessageBox::Icon iconOf(Kind kind) {
+    switch (kind) {
+    case Kind::Information: return QMessageBox::Information;
+    case Kind::Warning: return QMessageBox::Warning;
+    case Kind::Error: return QMessageBox::Critical;
+    case Kind::Confirmation: return QMessageBox::Question;
+    case Kind::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The toolkit's own caption of a message that has none of its own.
+QString defaultCaption(Kind kind) {
+    switch (kind) {
+    case Kind::Information: return QStringLiteral("Informácia");
+    case Kind::Warning: return QStringLiteral("Upozornenie");
+    case Kind::Error: return QStringLiteral("Chyba");
+    case Kind::Confirmation: return QStringLiteral("Potvrdenie");
+    case Kind::None: break;
+    }
+    return QStringLiteral("ZORVAN");
+}
+
+class QtHandler : public Handler {
+public:
+    Button message(const Message& m) override {
+        QMessageBox box(iconOf(m.kind), m.caption.isEmpty() ? defaultCaption(m.kind) : m.caption, m.text,
+                        QMessageBox::NoButton, parentWindow());
+        const std::pair<Button, QMessageBox::StandardButton> map[] = {
+            {Yes, QMessageBox::Yes}, {No, QMessageBox::No}, {Ok, QMessageBox::Ok},
+            {Cancel, QMessageBox::Cancel}, {Abort, QMessageBox::Abort}};
+        for (const auto& [ours, qt] : map)
+            if (m.buttons & ours) box.addButton(qt);
+        const int answer = box.exec();
+        for (const auto& [ours, qt] : map)
+            if (answer == qt) return ours;
+        // Closed by Escape or the title bar: the answer that consents to nothing.
+        return (m.buttons & Cancel) ? Cancel : (m.buttons & No) ? No : (m.buttons & Ok) ? Ok : NoButton;
+    }
+
+    std::optional<QString> file(const FileRequest& r) override {
+        QFileDialog d(parentWindow(), r.title, r.directory);
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setNameFilters(qtFilters(r.filter));
+        d.setDefaultSuffix(r.defaultSuffix);
+        if (r.mode == FileRequest::Mode::Save) {
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setFileMode(QFileDialog::AnyFile);
+            d.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+        } else {
+            d.setAcceptMode(QFileDialog::AcceptOpen);
+            d.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        }
+        if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
+        for (;;) {
+            if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+            const QString chosen = d.selectedFiles().constFirst();
+            if (r.confirmCreate && !QFileInfo::exists(chosen) &&
+                message({d.windowTitle(), QStringLiteral("%1\nSúbor neexistuje. Chcete ho vytvoriť?").arg(chosen),
+                         Kind::Confirmation, Yes | No}) != Yes)
+                continue;
+            return chosen;
+        }
+    }
+
+    std::optional<QString> input(const InputRequest& r) override {
+        bool ok = false;
+        const QString text =
+            QInputDialog::getText(parentWindow(), r.caption, r.prompt, QLineEdit::Normal, r.text, &ok);
+        if (!ok) return std::nullopt;
+        return text;
+    }
+
+    std::optional<QString> folder(const FolderRequest& r) override {
+        const QString dir = QFileDialog::getExistingDirectory(parentWindow(), r.title, r.directory,
+                                                              QFileDialog::DontUseNativeDialog |
+                                                                  QFileDialog::ShowDirsOnly);
+        if (dir.isEmpty()) return std::nullopt;
+        return dir;
+    }
+
+    bool print(PrintKind kind, QPrinter* printer) override {
+        if (kind == PrintKind::PageSetup) {
+            QPageSetupDialog d(printer, parentWindow());
+            return d.exec() == QDialog::Accepted;
+        }
+        QPrintDialog d(printer, parentWindow());
+        if (kind == PrintKind::PrinterSetup) d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
+        return d.exec() == QDialog::Accepted;
+    }
+
+    int window(QDialog& d) override { return d.exec(); }
+};
+
+std::unique_ptr<Handler>& current() {
+    static std::unique_ptr<Handler> h = std::make_unique<QtHandler>();
+    return h;
+}
+
+QWidget*& parentSlot() {
+    static QWidget* p = nullptr;
+    return p;
+}
+
+} // namespace
+
+std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> h) {
+    if (!h) h = std::make_unique<QtHandler>();
+    std::swap(current(), h);
+    return h;
+}
+
+Handler& handler() { return *current(); }
+
+void setParentWindow(QWidget* parent) { parentSlot() = parent; }
+QWidget* parentWindow() { return parentSlot(); }
+
+Button message(const QString& caption, const QString& text, Kind kind, Buttons buttons) {
+    return handler().message({caption, text, kind, buttons});
+}
+
+std::optional<QString> file(const FileRequest& r) { return handler().file(r); }
+
+std::optional<QString> input(const QString& caption, const QString& prompt, const QString& text) {
+    return handler().input({caption, prompt, text});
+}
+
+std::optional<QString> folder(const QString& title, const QString& directory) {
+    return handler().folder({title, directory});
+}
+
+bool print(Handler::PrintKind kind, QPrinter* printer) { return handler().print(kind, printer); }
+
+int showModal(QDialog& d) { return handler().window(d); }
+
+QStringList qtFilters(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        name.remove(QRegularExpression(QStringLiteral("\\s*\\([^)]*\\)\\s*$")));
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            if (p == QLatin1String("*.*")) p = QStringLiteral("*"); // every file, also those without a dot
+        out << QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
+    }
+    return out;
+}
+
+} // namespace dialogs

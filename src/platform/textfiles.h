@@ -1,0 +1,53 @@
+#pragma once
+// Text files of the program: one value per line, lines ending in CR LF, UTF-8 without a byte-order
+// mark; files of the earlier program in Windows-1250. Reading is bounded (a damaged file never
+// costs more than the lines asked for), writing is atomic (a failed write leaves the old file whole).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace textfiles {
+
+enum class Encoding { Utf8, Windows1250 };
+
+// The longest line kept; the rest of a longer line is skipped.
+constexpr qsizetype maxLineBytes = 1 << 20;
+
+// Cuts a stream of bytes into at most maxLines lines. A line ends in CR LF, LF or CR; the last
+// line needs no end. Bytes after maxLineBytes of one line are dropped.
+class LineSplitter {
+public:
+    explicit LineSplitter(qsizetype maxLines) : m_maxLines(maxLines) {}
+    void feed(const char* data, qsizetype size);
+    // Ends the stream: a last line without its end counts.
+    QList<QByteArray> finish();
+    bool full() const { return m_lines.size() >= m_maxLines; }
+
+private:
+    qsizetype m_maxLines;
+    QList<QByteArray> m_lines;
+    QByteArray m_line;
+    bool m_pendingCr = false;
+};
+
+// The lines of raw bytes, at most maxLines.
+QList<QByteArray> splitLines(const QByteArray& bytes, qsizetype maxLines);
+
+// Reads at most maxLines lines of a file. Throws FileError when the file cannot be opened or read.
+QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding = Encoding::Utf8);
+
+// Decodes one line.
+QString decode(const QByteArray& line, Encoding encoding);
+
+// Replaces the file with the given lines, each followed by CR LF, in UTF-8 without a byte-order
+// mark. The file is written beside and renamed over the old one. Throws FileError on failure.
+void writeLines(const QString& path, const QStringList& lines);
+
+// Replaces the file with the given bytes, atomically. Throws FileError on failure.
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// The error text of a file that could not be opened, read or written.
+QString openError(const QString& path, const QString& reason);
+QString writeError(const QString& path, const QString& reason);
+
+} // namespace textfiles

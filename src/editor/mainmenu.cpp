@@ -1,5 +1,5 @@
-// The main window's toolbar and main menu. A command is enabled once the code behind it exists;
-// the register commands wait for their databases besides.
+// The main window's toolbar and main menu. Every entry starts disabled and is enabled when a
+// command is bound to it; the register commands wait for their databases besides.
 #include "editor/uFaktura.h"
 
 #include <QAction>
@@ -12,6 +12,7 @@ namespace {
 QAction* action(QObject* parent, const char* name, const QString& text, const QString& hint = {}) {
     auto* a = new QAction(text, parent);
     a->setObjectName(QLatin1String(name));
+    a->setEnabled(false);
     if (!hint.isEmpty()) {
         a->setToolTip(hint);
         a->setStatusTip(hint);
@@ -95,6 +96,7 @@ void TfUdaje::vytvorMenu() {
     auto item = [](QMenu* m, const char* name, const QString& text) {
         QAction* a = m->addAction(text);
         a->setObjectName(QLatin1String(name));
+        a->setEnabled(false);
         return a;
     };
     mnSubor = menu("mnSubor", QStringLiteral(" Súbor  "));
@@ -142,7 +144,6 @@ void TfUdaje::vytvorMenu() {
     mnPomoc->addSeparator();
     mnAplikacia = item(mnPomoc, "mnAplikacia", QStringLiteral("O aplikácii"));
 
-    // Commands whose code exists.
     spoj(btExit, &TfUdaje::MenuItem8Click);
     spoj(MenuItem8, &TfUdaje::MenuItem8Click);
     spoj(btVymaz, &TfUdaje::btVymazClick);
@@ -150,12 +151,4 @@ void TfUdaje::vytvorMenu() {
     spoj(btVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnMoznosti, &TfUdaje::mnMoznostiClick);
-
-    // The rest waits for its code.
-    for (QAction* a : {btNova, btOtvor, btPdf, btDatabaza, btUlozFakDB, btOdberatelia, btUlozOdb, btPolozky,
-                       dtVytvor, btTlac, MenuItem20, MenuItem2, sbUlozFak, MenuItem4, mnPDF, mnStrana,
-                       mnNastavTlac, mnTlac, mnFaktury, mnUlozFakDb, mnNoveFaktury, mnPripojFaktury, mnZoznamOdber,
-                       mnUlozOdber, mnNovaDBodberatel, mnPripojDBodberatel, mnSklad, mnNovySklad, mnPripojSklad,
-                       MenuItem13, mnZobrazFakturu, mnManual, mnAplikacia})
-        a->setEnabled(false);
 }

@@ -368,6 +368,7 @@ void TfUdaje::vytvorOvladace() {
 }
 
 void TfUdaje::spoj(QAction* action, void (TfUdaje::*method)()) {
+    action->setEnabled(true);
     connect(action, &QAction::triggered, this, [this, method] { prikaz([this, method] { (this->*method)(); }); });
 }
 

@@ -160,7 +160,7 @@ public:
 
     // Runs a command through the general error report, after ending an open cell editor.
     void prikaz(const std::function<void()>& command);
-    // Binds an action to a command of this window.
+    // Binds an action to a command of this window and enables it.
     void spoj(QAction* action, void (TfUdaje::*method)());
 
 protected:

@@ -29,6 +29,7 @@ void vytvorOkna() {
     new TfManual;
     new TfNahlad;
     new TfNastavene;
+    errors::run([] { fNastavene->FormCreate(); });
 }
 
 void zrusOkna() {

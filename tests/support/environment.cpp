@@ -35,6 +35,12 @@ void TestFolders::writeSupplier(const QStringList& lines) const {
 }
 
 ProgramWindows::ProgramWindows() { vytvorOkna(); }
+
+StartedProgram::StartedProgram(const std::function<void(TestFolders&, DialogScript&)>& prepare) {
+    folders.writeSupplier(sampleSupplier());
+    if (prepare) prepare(folders, *dlg);
+    windows = std::make_unique<ProgramWindows>();
+}
 ProgramWindows::~ProgramWindows() { zrusOkna(); }
 
 QStringList sampleSupplier() {

@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "support/dialogscript.h"
 
 class TestFolders {
 public:
@@ -33,3 +37,12 @@ public:
 
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();
+
+// A started program in folders of its own, with a scripted user. A complete dodavatel.ini is
+// written first, so the start shows no greeting; `prepare` may add files and expected dialogs.
+struct StartedProgram {
+    TestFolders folders;
+    ScriptedDialogs dlg;
+    std::unique_ptr<ProgramWindows> windows;
+    explicit StartedProgram(const std::function<void(TestFolders&, DialogScript&)>& prepare = {});
+};

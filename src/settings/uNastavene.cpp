@@ -80,10 +80,12 @@ TfNastavene::TfNastavene(QWidget* parent) : QDialog(parent ? parent : fUdaje) {
     sgKurzy = named(new StringGrid(2, 7, {QStringLiteral("Mena"), QStringLiteral("Kurz k €")}, this), "sgKurzy");
     sgKurzy->setReadOnlyColumn(0);
     sgKurzy->setColumnWidth(0, 170);
-    sgKurzy->horizontalHeader()->setStretchLastSection(true);
+    sgKurzy->setColumnWidth(1, 90);
     sgKurzy->setColumnAlignment(1, Qt::AlignRight);
-    sgKurzy->setFixedHeight(sgKurzy->horizontalHeader()->sizeHint().height() + 6 * 22 + 4);
-    sgKurzy->setMinimumWidth(260);
+    sgKurzy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgKurzy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgKurzy->horizontalHeader()->setFixedHeight(24);
+    sgKurzy->setFixedSize(170 + 90 + 2 * sgKurzy->frameWidth(), 24 + 6 * 22 + 2 * sgKurzy->frameWidth());
 
     btExit = named(new QPushButton(QStringLiteral("  Zatvoriť a Uložiť"), this), "btExit");
 
@@ -91,8 +93,11 @@ TfNastavene::TfNastavene(QWidget* parent) : QDialog(parent ? parent : fUdaje) {
     grid->addWidget(gPodpis, 1, 0);
     grid->addWidget(gMena, 2, 0);
     grid->addWidget(gDph, 3, 0);
-    grid->addWidget(new QLabel(QStringLiteral(" Výmenný kurz  "), this), 0, 1);
-    grid->addWidget(sgKurzy, 1, 1, 3, 1, Qt::AlignTop);
+    auto* rates = new QVBoxLayout;
+    rates->addWidget(new QLabel(QStringLiteral(" Výmenný kurz  "), this));
+    rates->addWidget(sgKurzy);
+    rates->addStretch();
+    grid->addLayout(rates, 0, 1, 4, 1);
     grid->addWidget(btExit, 4, 1, Qt::AlignRight);
 
     connect(chbInaMena, &QCheckBox::toggled, this, [this] { errors::run([this] { chbInaMenaChange(); }); });

@@ -34,7 +34,14 @@ template <class W> W* named(W* w, const char* name) {
     return w;
 }
 
-QLineEdit* lineEdit(QWidget* parent, const char* name) { return named(new QLineEdit(parent), name); }
+QLineEdit* lineEdit(QWidget* parent, const char* name) {
+    auto* e = named(new QLineEdit(parent), name);
+    // A text put in by the program shows from its start, as one the user has not scrolled.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] {
+        if (!e->hasFocus()) e->setCursorPosition(0);
+    });
+    return e;
+}
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);

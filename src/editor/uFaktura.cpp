@@ -38,7 +38,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name) {
     auto* e = named(new QLineEdit(parent), name);
     // A text put in by the program shows from its start, as one the user has not scrolled.
     QObject::connect(e, &QLineEdit::textChanged, e, [e] {
-        if (!e->hasFocus()) e->setCursorPosition(0);
+        if (!e->isModified()) e->setCursorPosition(0);
     });
     return e;
 }

@@ -122,6 +122,19 @@ private slots:
         QCOMPARE(fUdaje->edKonst->text(), QStringLiteral("1234"));
     }
 
+    void typedPaymentThatNamesNoEntryChoosesNone() {
+        Program p;
+        QLineEdit* edit = fUdaje->cbPlatba->lineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Sek"));
+        QCOMPARE(fUdaje->cbPlatba->currentIndex(), -1);
+        QCOMPARE(fUdaje->cbPlatba->currentText(), QStringLiteral("Sek"));
+        QVERIFY(fUdaje->dataZmenene);
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("V hotovosti"));
+        QCOMPARE(fUdaje->cbPlatba->currentIndex(), 1);
+    }
+
     void otherCurrencyChecksAndLocksDualDisplay() {
         Program p;
         QVERIFY(!fUdaje->chbDualne->isChecked());

@@ -400,6 +400,15 @@ void TfUdaje::spojUdalosti() {
     // The payment box changes with the user's choice or typing; an index set by the program raises nothing.
     connect(cbPlatba, &QComboBox::activated, this, &TfUdaje::ZmenaDat);
     connect(cbPlatba->lineEdit(), &QLineEdit::textEdited, this, &TfUdaje::ZmenaDat);
+    // A typed text chooses the entry it names; one that names no entry leaves none chosen.
+    connect(cbPlatba->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        const int entry = cbPlatba->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entry == cbPlatba->currentIndex()) return;
+        const int cursor = cbPlatba->lineEdit()->cursorPosition();
+        cbPlatba->setCurrentIndex(entry);
+        cbPlatba->setEditText(text);
+        cbPlatba->lineEdit()->setCursorPosition(cursor);
+    });
     connect(chbZalohova, &QCheckBox::toggled, this, &TfUdaje::ZmenaDat);
     connect(chbDualne, &QCheckBox::toggled, this, &TfUdaje::ZmenaDat);
     connect(edEuro, &QDoubleSpinBox::valueChanged, this, &TfUdaje::ZmenaDat);

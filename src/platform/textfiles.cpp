@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace textfiles {
 
@@ -27,7 +28,7 @@ void LineSplitter::feed(const char* data, qsizetype size) {
             m_pendingCr = c == '\r';
             m_lines.append(m_line);
             m_line.clear();
-        } else if (m_line.size() < maxLineBytes) {
+        } else if (m_line.size() < m_lineCap) {
             m_line.append(c);
         }
     }
@@ -39,8 +40,8 @@ QList<QByteArray> LineSplitter::finish() {
     return std::move(m_lines);
 }
 
-QList<QByteArray> splitLines(const QByteArray& bytes, qsizetype maxLines) {
-    LineSplitter splitter(maxLines);
+QList<QByteArray> splitLines(const QByteArray& bytes, qsizetype maxLines, qsizetype lineCap) {
+    LineSplitter splitter(maxLines, lineCap);
     splitter.feed(bytes.constData(), bytes.size());
     return splitter.finish();
 }
@@ -51,19 +52,25 @@ QString decode(const QByteArray& line, Encoding encoding) {
     return decoder.decode(line);
 }
 
-QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding) {
+QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetype lineCap) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw FileError(openError(path, f.errorString()));
-    LineSplitter splitter(maxLines);
+    LineSplitter splitter(maxLines, lineCap);
+    qint64 budget = qint64(maxLines) * (lineCap + 2);
     char buffer[64 * 1024];
-    while (!splitter.full()) {
-        const qint64 got = f.read(buffer, sizeof buffer);
+    while (!splitter.full() && budget > 0) {
+        const qint64 got = f.read(buffer, std::min<qint64>(sizeof buffer, budget));
         if (got < 0) throw FileError(openError(path, f.errorString()));
         if (got == 0) break;
+        budget -= got;
         splitter.feed(buffer, got);
     }
+    return splitter.finish();
+}
+
+QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding) {
     QStringList lines;
-    for (const QByteArray& line : splitter.finish()) lines.append(decode(line, encoding));
+    for (const QByteArray& line : readRawLines(path, maxLines)) lines.append(decode(line, encoding));
     return lines;
 }
 

@@ -10,14 +10,15 @@ namespace textfiles {
 
 enum class Encoding { Utf8, Windows1250 };
 
-// The longest line kept; the rest of a longer line is skipped.
+// The longest line kept by default; the rest of a longer line is skipped.
 constexpr qsizetype maxLineBytes = 1 << 20;
 
 // Cuts a stream of bytes into at most maxLines lines. A line ends in CR LF, LF or CR; the last
-// line needs no end. Bytes after maxLineBytes of one line are dropped.
+// line needs no end. Bytes after lineCap bytes of one line are dropped.
 class LineSplitter {
 public:
-    explicit LineSplitter(qsizetype maxLines) : m_maxLines(maxLines) {}
+    explicit LineSplitter(qsizetype maxLines, qsizetype lineCap = maxLineBytes)
+        : m_maxLines(maxLines), m_lineCap(lineCap) {}
     void feed(const char* data, qsizetype size);
     // Ends the stream: a last line without its end counts.
     QList<QByteArray> finish();
@@ -25,15 +26,22 @@ public:
 
 private:
     qsizetype m_maxLines;
+    qsizetype m_lineCap;
     QList<QByteArray> m_lines;
     QByteArray m_line;
     bool m_pendingCr = false;
 };
 
 // The lines of raw bytes, at most maxLines.
-QList<QByteArray> splitLines(const QByteArray& bytes, qsizetype maxLines);
+QList<QByteArray> splitLines(const QByteArray& bytes, qsizetype maxLines, qsizetype lineCap = maxLineBytes);
 
-// Reads at most maxLines lines of a file. Throws FileError when the file cannot be opened or read.
+// Reads at most maxLines lines of a file as raw bytes, for files whose encoding the first line
+// decides. Reading also stops after the bytes that maxLines lines of lineCap bytes fill, so a
+// device or an endless file without line ends cannot keep it going. Throws FileError when the
+// file cannot be opened or read.
+QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetype lineCap = maxLineBytes);
+
+// Reads at most maxLines lines of a file, as readRawLines, decoded.
 QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding = Encoding::Utf8);
 
 // Decodes one line.

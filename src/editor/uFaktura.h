@@ -139,7 +139,8 @@ public:
     // Rebuilds the VAT pick list from the two rates: "0", reduced, basic.
     void obnovZoznamDph();
     // The exchange rate of currency k from the preferences into edEuro. An empty rate cell is
-    // no rate and leaves edEuro as it is; a cell that is no number raises ConversionError.
+    // no rate and leaves edEuro as it is; a cell that is no number, or no currency (k = -1),
+    // raises ConversionError.
     void nastavKurzZPredvolieb(int k);
 
     // Validation
@@ -153,7 +154,7 @@ public:
     void MenuItem4Click();
     void uloz();
     void citaj();
-    bool kontrolaVerzie(const QString& line);
+    bool kontrolaVerzie(const QByteArray& prvyRiadok);
 
     // Numbering and commands to other windows
     void mnMoznostiClick();

@@ -1,0 +1,18 @@
+#pragma once
+// The invoice of the main window as plain values, for comparing whole documents in tests.
+#include <QMap>
+#include <QString>
+
+class TfUdaje;
+
+// Every named control of the document: texts, check states, combo boxes (index and text), number
+// fields and grid cells ("sgPolozky[column,row]"), by name.
+QMap<QString, QString> dokument(const TfUdaje& w);
+
+// Fills every part of the invoice that the invoice file keeps with its own value, diacritics
+// included: a valid advance invoice of a VAT payer in CZK shown in both currencies, with `riadkov`
+// item rows, the second of them a text row continuing the first one's name.
+void vyplnFakturu(TfUdaje& w, int riadkov = 3);
+
+// A file of tests/data.
+QString fixture(const QString& name);

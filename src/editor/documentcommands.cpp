@@ -1,11 +1,43 @@
-// The save prompt and the document commands of the main window.
-#include "editor/uFaktura.h"
+// The save prompt and the document commands of the main window: New, Open, Save, Save as.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
 
+#include "editor/uFaktura.h"
 #include "platform/dialogs.h"
 #include "registers/uDoklady.h"
+#include "settings/uNastavene.h"
 
 namespace {
+
 const QString filtrFaktur = QStringLiteral("Fakturačný súbor (*.fak)|*.fak");
+
+dialogs::FileRequest dialogFaktury(dialogs::FileRequest::Mode mode) {
+    dialogs::FileRequest request;
+    request.mode = mode;
+    request.filter = filtrFaktur;
+    request.defaultSuffix = QStringLiteral("fak");
+    request.confirmOverwrite = mode == dialogs::FileRequest::Mode::Save;
+    return request;
+}
+
+// Binds the invoice file: Save writes to it from now on without asking.
+void priradSubor(TfUdaje& w, const QString& cesta) {
+    w.suborFaktury = cesta;
+    w.suborPriradeny = true;
+    w.nazovSuboru = cesta;
+}
+
+// Save and Save as to a newly chosen name.
+void ulozPodMenom(TfUdaje& w, const QString& cesta) {
+    priradSubor(w, cesta);
+    w.setWindowTitle(QStringLiteral("Z O R V A N - ") + cesta);
+    w.uloz();
+}
+
 } // namespace
 
 bool TfUdaje::ZapisFakturu() {
@@ -23,18 +55,86 @@ bool TfUdaje::ZapisFakturu() {
                          QStringLiteral("Chcete uložiť vytvorenú faktúru do databázy faktúr?"),
                          dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) == dialogs::Ok)
         return fFaktury->uloz_DB();
-    dialogs::FileRequest request;
-    request.mode = dialogs::FileRequest::Mode::Save;
-    request.filter = filtrFaktur;
-    request.defaultSuffix = QStringLiteral("fak");
-    request.confirmOverwrite = true;
-    const auto chosen = dialogs::file(request);
+    const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Save));
     if (!chosen) return false;
-    // The prompt saves under the chosen name and lets the binding go again; the caller replaces
-    // the document next, so the caption and nazovSuboru stay.
+    // Written under the chosen name but not bound to it: the caller replaces the document next, so
+    // the caption and nazovSuboru stay, and a failed write leaves no binding to a file never written.
     suborFaktury = *chosen;
-    suborPriradeny = true;
     uloz();
-    suborPriradeny = false;
     return true;
+}
+
+void TfUdaje::MenuItem20Click() {
+    if (dataZmenene && !ZapisFakturu()) return;
+    suborPriradeny = false;
+    setWindowTitle(QStringLiteral("Z O R V A N - Nová faktúra"));
+
+    const QDate dnes = QDate::currentDate();
+    edFaktura->clear();
+    edDatVyst->setDate(dnes);
+    cbPlatba->setCurrentIndex(0);
+    edDatSplat->setDate(dnes);
+    // The supplier's IBAN, BIC and VAT-payer box stay: the set-up step below takes them from
+    // dodavatel.ini, and without the file they keep what the user had.
+    for (QLineEdit* e :
+         {edKonst,      edVariab,   edSpecif,   edMenoOdb,  edUlicaOdb,  edMestoOdb, edPscOdb,
+          edTelefonOdb, edMobilOdb, edFaxOdb,   edMailOdb,  edIcoOdb,    edDicOdb,   edBankaOdb,
+          edUcetOdb,    edKodOdb,   edIcdphOdb, edIbanOdb,  edDodavatel, edUlicaDod, edPscDod,
+          edMestoDod,   edTelDod,   edIcoDod,   edMobilDod, edDicDod,    edFaxDod,   edMailDod,
+          edBankaDod,   edUcetDod,  edKodDod,   edIcdphDod, edWebDod})
+        e->clear();
+    sgPolozky->clearCells();
+    typPolozky.fill(PolozkaRucne);
+    sgPoznamky->clearCells();
+    edPoznamka->clear();
+    edDatPlnenie->setDate(dnes);
+    chbDualne->setChecked(false);
+    for (QLineEdit* e : {edOdbDodat, edUlicaOdbDodat, edMestoOdbDodat, edPscOdbDodat})
+        e->clear();
+    edEuro->setValue(30.126);
+    chbInaMena->setChecked(false);
+    cbMena->setCurrentIndex(0);
+    chbZalohova->setChecked(false);
+    stavFaktury = 0;
+    fakturaVDb = 0;
+
+    fUdajeCreate();
+
+    // The user's defaults for a new invoice, as the preferences window holds them now.
+    const int mena = fNastavene->zvolenaMena();
+    cbMena->setCurrentIndex(mena);
+    chbInaMena->setChecked(fNastavene->chbInaMena->isChecked());
+    chbDualne->setChecked(fNastavene->chbDualne->isChecked());
+    seDph20->setValue(fNastavene->seDph20->value());
+    seDph10->setValue(fNastavene->seDph10->value());
+    obnovZoznamDph();
+    nastavKurzZPredvolieb(mena);
+    dataZmenene = false;
+}
+
+void TfUdaje::MenuItem2Click() {
+    if (dataZmenene && !ZapisFakturu()) return;
+    suborPriradeny = false;
+    const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Open));
+    if (!chosen) return;
+    priradSubor(*this, *chosen);
+    setWindowTitle(QStringLiteral("K E L V A R O - ") + nazovSuboru);
+    stavFaktury = 0;
+    fakturaVDb = 0;
+    citaj();
+    dataZmenene = false;
+}
+
+void TfUdaje::sbUlozFakClick() {
+    if (suborPriradeny) {
+        uloz();
+        return;
+    }
+    if (const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Save)))
+        ulozPodMenom(*this, *chosen);
+}
+
+void TfUdaje::MenuItem4Click() {
+    if (const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Save)))
+        ulozPodMenom(*this, *chosen);
 }

@@ -6,6 +6,7 @@
 
 #include "editor/uFaktura.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "settings/uNastavene.h"
 
@@ -33,6 +34,7 @@ void TfUdaje::chbInaMenaChange() {
 }
 
 void TfUdaje::nastavKurzZPredvolieb(int k) {
+    if (k < 0) throw ConversionError(QStringLiteral("Nie je zvolená mena, ktorej kurz sa dá prevziať."));
     const QString cell = fNastavene->sgKurzy->cell(1, k + 1);
     // A rate that was never entered is no rate: the invoice keeps the one it has.
     if (cell.trimmed().isEmpty()) return;

@@ -151,4 +151,10 @@ void TfUdaje::vytvorMenu() {
     spoj(btVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnMoznosti, &TfUdaje::mnMoznostiClick);
+    spoj(btNova, &TfUdaje::MenuItem20Click);
+    spoj(MenuItem20, &TfUdaje::MenuItem20Click);
+    spoj(btOtvor, &TfUdaje::MenuItem2Click);
+    spoj(MenuItem2, &TfUdaje::MenuItem2Click);
+    spoj(sbUlozFak, &TfUdaje::sbUlozFakClick);
+    spoj(MenuItem4, &TfUdaje::MenuItem4Click);
 }

@@ -131,10 +131,10 @@ void TfNastavene::FormCreate() {
         if (mena >= -1 && mena <= 5) cbMena->setCurrentIndex(mena);
 
         // The defaults reach the editor's invoice.
+        // The rate first: a currency box that names no entry stops here, before the editor changes.
         const int zvolena = zvolenaMena();
-        if (zvolena < 0) throw ConversionError(QStringLiteral("Nie je zvolená mena, ktorej kurz sa dá prevziať."));
-        fUdaje->cbMena->setCurrentIndex(zvolena);
         fUdaje->nastavKurzZPredvolieb(zvolena);
+        fUdaje->cbMena->setCurrentIndex(zvolena);
         fUdaje->chbInaMena->setChecked(chbInaMena->isChecked());
         fUdaje->chbDualne->setChecked(chbDualne->isChecked());
         fUdaje->seDph20->setValue(seDph20->value());

@@ -17,6 +17,17 @@
 
 namespace {
 
+const QString bezHlavicky = QStringLiteral(
+    "Vybraný súbor je z verzie \"KELVARO 1.1a\" alebo je neplatný! Chcete tento súbor otvoriť?");
+const QString novsia =
+    QStringLiteral("Verzia vybraného súboru je vyššia ako verzia programu vo vašom počítači! "
+                   "Aktuálnu verziu programu nájdete na stránke www.zorvan.example");
+
+// The question on a file without a header: it has no caption of its own.
+void otazkaBezHlavicky(DialogScript& d, dialogs::Button answer) {
+    d.message(QString(), bezHlavicky, dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, answer);
+}
+
 QList<QByteArray> lines(const QByteArray& bytes) {
     QList<QByteArray> l = bytes.split('\n');
     if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
@@ -147,8 +158,6 @@ private slots:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("opened");
-        const QString bezHlavicky = QStringLiteral(
-            "Vybraný súbor je z verzie \"KELVARO 1.1a\" alebo je neplatný! Chcete tento súbor otvoriť?");
         const int confirmation = int(dialogs::Kind::Confirmation);
         QTest::newRow("no header, opened")
             << QByteArray("2008007") << QString() << bezHlavicky << confirmation
@@ -160,11 +169,9 @@ private slots:
                                  << "Vybraný súbor je poškodený alebo neplatný!!!"
                                  << int(dialogs::Kind::Warning) << int(dialogs::Ok) << int(dialogs::Ok)
                                  << false;
-        QTest::newRow("newer")
-            << QByteArray("*KELVARO 2.2*") << "ZORVAN"
-            << "Verzia vybraného súboru je vyššia ako verzia programu vo vašom počítači! Aktuálnu "
-               "verziu programu nájdete na stránke www.zorvan.example"
-            << int(dialogs::Kind::Information) << int(dialogs::Ok) << int(dialogs::Ok) << false;
+        QTest::newRow("newer") << QByteArray("*KELVARO 2.2*") << "ZORVAN" << novsia
+                               << int(dialogs::Kind::Information) << int(dialogs::Ok) << int(dialogs::Ok)
+                               << false;
     }
     void asksOrRejectsByTheHeader() {
         QFETCH(QByteArray, line);
@@ -184,11 +191,7 @@ private slots:
         const QString path = folders().inWork("novsia.fak");
         TestFolders::write(path, "*KELVARO 3.0*\r\n2024001\r\n");
         vyplnFakturu(w());
-        script().message(
-            "ZORVAN",
-            "Verzia vybraného súboru je vyššia ako verzia programu vo vašom počítači! Aktuálnu verziu "
-            "programu nájdete na stránke www.zorvan.example",
-            dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
+        script().message("ZORVAN", novsia, dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
         w().nazovSuboru = path;
         read(path);
         QVERIFY(!w().suborPriradeny);
@@ -250,11 +253,7 @@ private slots:
         w().chbNeDph->setChecked(true);
         w().sgPolozky->setCell(stKod, 4, QStringLiteral("K4"));
         const QMap<QString, QString> before = dokument(w());
-        if (file == QLatin1String("faktura11a.fak"))
-            script().message(
-                QString(),
-                "Vybraný súbor je z verzie \"KELVARO 1.1a\" alebo je neplatný! Chcete tento súbor otvoriť?",
-                dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        if (file == QLatin1String("faktura11a.fak")) otazkaBezHlavicky(script(), dialogs::Ok);
         read(fixture(file));
         const QMap<QString, QString> d = dokument(w());
         for (const QString& e : expected) {
@@ -273,10 +272,7 @@ private slots:
         const QString path = folders().inWork("prázdny.fak");
         TestFolders::write(path, "");
         vyplnFakturu(w());
-        script().message(
-            QString(),
-            "Vybraný súbor je z verzie \"KELVARO 1.1a\" alebo je neplatný! Chcete tento súbor otvoriť?",
-            dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        otazkaBezHlavicky(script(), dialogs::Ok);
         QVERIFY_THROWS_EXCEPTION(ConversionError, read(path));
         QVERIFY(w().edFaktura->text().isEmpty());
         QVERIFY(w().edPoznamka->text().isEmpty());

@@ -151,4 +151,6 @@ void TfUdaje::vytvorMenu() {
     spoj(btVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnMoznosti, &TfUdaje::mnMoznostiClick);
+    spoj(dtVytvor, &TfUdaje::dtVytvorClick);
+    spoj(mnZobrazFakturu, &TfUdaje::dtVytvorClick);
 }

@@ -151,6 +151,8 @@ void TfUdaje::vytvorMenu() {
     spoj(btVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnMoznosti, &TfUdaje::mnMoznostiClick);
+    spoj(dtVytvor, &TfUdaje::dtVytvorClick);
+    spoj(mnZobrazFakturu, &TfUdaje::dtVytvorClick);
     spoj(btNova, &TfUdaje::MenuItem20Click);
     spoj(MenuItem20, &TfUdaje::MenuItem20Click);
     spoj(btOtvor, &TfUdaje::MenuItem2Click);

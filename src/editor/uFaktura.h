@@ -9,6 +9,7 @@
 #include "platform/stringgrid.h"
 
 class ClickLabel;
+class PageCanvas;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -158,6 +159,13 @@ public:
 
     // Numbering and commands to other windows
     void mnMoznostiClick();
+
+    // Invoice page and preview
+    // Draws the invoice into the preview's page picture at scale s, on a fresh white page.
+    void kresliFakturu(float s);
+    // Draws the invoice on any canvas. Coded rows get "0" in their empty numeric cells.
+    void kresliFakturu(PageCanvas& c);
+    void dtVytvorClick();
 
     // Runs a command through the general error report, after ending an open cell editor.
     void prikaz(const std::function<void()>& command);

@@ -1,12 +1,223 @@
 #include "output/uNahlad.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+#include "editor/uFaktura.h"
+#include "output/zoomsteps.h"
+#include "platform/picturebox.h"
+
 TfNahlad* fNahlad = nullptr;
+
+namespace {
+
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QFrame* separator(QWidget* parent, const char* name, int x) {
+    auto* f = named(new QFrame(parent), name);
+    f->setFrameShape(QFrame::VLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(x, 3, 2, 34);
+    return f;
+}
+
+// The page picture's corner lies this far inside the page area when the bars are at 0.
+constexpr int okraj = 10;
+
+} // namespace
 
 TfNahlad::TfNahlad(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("fNahlad"));
+    setWindowTitle(QStringLiteral("Náhľad faktúry"));
     fNahlad = this;
+
+    Panel1 = named(new QWidget(this), "Panel1");
+    Panel1->setFixedHeight(40);
+    edZoom = named(new QLineEdit(Panel1), "edZoom");
+    edZoom->setGeometry(10, 6, 80, 29);
+    edZoom->setReadOnly(true);
+    edZoom->setAlignment(Qt::AlignCenter);
+    edZoom->setFocusPolicy(Qt::NoFocus);
+    QFont zoomFont = edZoom->font();
+    zoomFont.setPixelSize(16);
+    edZoom->setFont(zoomFont);
+    edZoom->setText(QStringLiteral("100%"));
+
+    auto button = [this](const char* name, const QString& text, const char* theme,
+                         QStyle::StandardPixmap fallback, int x, int width) {
+        auto* b = named(new QToolButton(Panel1), name);
+        b->setText(text);
+        b->setIcon(QIcon::fromTheme(QLatin1String(theme), style()->standardIcon(fallback)));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setGeometry(x, 0, width, 40);
+        return b;
+    };
+    tbtnZvacsi = button("tbtnZvacsi", QStringLiteral("  Zväčšiť"), "zoom-in", QStyle::SP_ArrowUp, 100, 120);
+    tbtnZmensi =
+        button("tbtnZmensi", QStringLiteral("  Zmenšiť"), "zoom-out", QStyle::SP_ArrowDown, 220, 120);
+    tbtnCale = button("tbtnCale", QStringLiteral("  Prispôsobiť oknu"), "zoom-fit-best",
+                      QStyle::SP_TitleBarNormalButton, 340, 160);
+    Bevel2 = separator(Panel1, "Bevel2", 500);
+    tbtnTlac = button("tbtnTlac", QStringLiteral("  Tlačiť  faktúru"), "document-print",
+                      QStyle::SP_ComputerIcon, 504, 174);
+    // Disabled until a print command is bound to it, as the main window's unbound entries are.
+    tbtnTlac->setEnabled(false);
+    Bevel3 = separator(Panel1, "Bevel3", 680);
+    tbtnZavri =
+        button("tbtnZavri", QStringLiteral("  Exit"), "window-close", QStyle::SP_DialogCloseButton, 686, 113);
+
+    pNahlad = named(new QFrame(this), "pNahlad");
+    pNahlad->setFrameShape(QFrame::Box);
+    pNahlad->setLineWidth(1);
+    QPalette grey = pNahlad->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    pNahlad->setPalette(grey);
+    pNahlad->setAutoFillBackground(true);
+    Platno = named(new PictureBox(pNahlad), "Platno");
+    Platno->setMinimumSize(190, 275);
+    Platno->setGeometry(okraj, okraj, 760, 1100);
+
+    scbHor = named(new QScrollBar(Qt::Horizontal, this), "scbHor");
+    scbHor->setFixedHeight(18);
+    scbHor->setRange(0, 0);
+    scbHor->setSingleStep(50);
+    scbHor->setPageStep(500);
+    scbVertic = named(new QScrollBar(Qt::Vertical, this), "scbVertic");
+    scbVertic->setFixedWidth(18);
+    scbVertic->setRange(0, 450);
+    scbVertic->setSingleStep(100);
+    scbVertic->setPageStep(400);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(Panel1, 0, 0, 1, 2);
+    grid->addWidget(pNahlad, 1, 0);
+    grid->addWidget(scbVertic, 1, 1);
+    grid->addWidget(scbHor, 2, 0, 1, 2);
+    setMinimumSize(800, 500);
+    resize(800, 750);
+    if (const QScreen* s = QApplication::primaryScreen())
+        move(s->availableGeometry().center() - QPoint(400, 375));
+
+    // Zoom and fit draw the main window's invoice: its open cell editor is committed first.
+    auto command = [this](void (TfNahlad::*method)()) {
+        return [this, method] { fUdaje->prikaz([this, method] { (this->*method)(); }); };
+    };
+    connect(tbtnZvacsi, &QToolButton::clicked, this, command(&TfNahlad::tbtnZvacsiClick));
+    connect(tbtnZmensi, &QToolButton::clicked, this, command(&TfNahlad::tbtnZmensiClick));
+    connect(tbtnCale, &QToolButton::clicked, this, command(&TfNahlad::tbtnCaleClick));
+    connect(tbtnZavri, &QToolButton::clicked, this, &TfNahlad::tbtnZavriClick);
+    connect(scbHor, &QScrollBar::valueChanged, this, &TfNahlad::scbHorChange);
+    connect(scbVertic, &QScrollBar::valueChanged, this, &TfNahlad::scbVerticChange);
+    connect(Platno, &PictureBox::mousePressed, this, &TfNahlad::PlatnoMouseDown);
+    connect(Platno, &PictureBox::mouseMoved, this, &TfNahlad::PlatnoMouseMove);
+    connect(Platno, &PictureBox::mouseReleased, this, [this](Qt::MouseButton b) { PlatnoMouseUp(b); });
+    connect(Platno, &PictureBox::wheelTurned, this, &TfNahlad::PlatnoMouseWheel);
 }
 
 TfNahlad::~TfNahlad() {
     if (fNahlad == this) fNahlad = nullptr;
+}
+
+void TfNahlad::zobrazMierku(float s) {
+    fUdaje->kresliFakturu(s);
+    edZoom->setText(textZoomu(Platno->height()));
+    FormResize();
+}
+
+void TfNahlad::tbtnZvacsiClick() {
+    if (const auto s = mierkaZvacsenia(Platno->height()))
+        zobrazMierku(*s);
+    else
+        tbtnZvacsi->setEnabled(false);
+    tbtnZmensi->setEnabled(true);
+}
+
+void TfNahlad::tbtnZmensiClick() {
+    if (const auto s = mierkaZmensenia(Platno->height()))
+        zobrazMierku(*s);
+    else
+        tbtnZmensi->setEnabled(false);
+    tbtnZvacsi->setEnabled(true);
+}
+
+void TfNahlad::tbtnCaleClick() {
+    const float s = mierkaCelejStrany(pNahlad->height(), pNahlad->width());
+    // The scroll positions stay; the resize step clamps them to the new ranges.
+    Platno->move(okraj, okraj);
+    zobrazMierku(s);
+    tbtnZvacsi->setEnabled(true);
+    tbtnZmensi->setEnabled(true);
+}
+
+void TfNahlad::tbtnZavriClick() {
+    close();
+}
+
+void TfNahlad::FormResize() {
+    // A range that shrinks below a bar's position moves the bar, and with it the picture.
+    auto range = [](QScrollBar* bar, int presah, int plocha) {
+        if (presah >= 0) {
+            bar->setMaximum(presah);
+            bar->setPageStep(plocha - 50);
+        } else {
+            bar->setMaximum(0);
+        }
+    };
+    presahY = Platno->height() + 50 - pNahlad->height();
+    range(scbVertic, presahY, pNahlad->height());
+    presahX = Platno->width() + 50 - pNahlad->width();
+    range(scbHor, presahX, pNahlad->width());
+}
+
+void TfNahlad::scbHorChange() {
+    Platno->move(okraj - scbHor->value(), Platno->y());
+}
+
+void TfNahlad::scbVerticChange() {
+    Platno->move(Platno->x(), okraj - scbVertic->value());
+}
+
+void TfNahlad::PlatnoMouseDown(Qt::MouseButton button, QPoint at) {
+    if (button != Qt::LeftButton) return;
+    Platno->setCursor(Qt::PointingHandCursor);
+    tahX = at.x();
+    tahY = at.y();
+}
+
+void TfNahlad::PlatnoMouseMove(Qt::MouseButtons buttons, QPoint at) {
+    // The point is measured on the picture, which moves with the bars: the grabbed point stays
+    // under the pointer until a bar reaches an end.
+    if (!(buttons & Qt::LeftButton)) return;
+    scbVertic->setValue(scbVertic->value() - (at.y() - tahY));
+    scbHor->setValue(scbHor->value() - (at.x() - tahX));
+}
+
+void TfNahlad::PlatnoMouseUp(Qt::MouseButton button) {
+    if (button == Qt::LeftButton) Platno->setCursor(Qt::ArrowCursor);
+}
+
+void TfNahlad::PlatnoMouseWheel(int delta) {
+    scbVertic->setValue(scbVertic->value() - delta);
+}
+
+void TfNahlad::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Exit stays at the right edge.
+    tbtnZavri->move(width() - 114, 0);
+    Bevel3->move(width() - 120, 3);
+    FormResize();
 }

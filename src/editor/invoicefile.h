@@ -67,9 +67,8 @@ struct Krok {
     double cislo = 0;
     int stlpec = 0;
     int riadok = 0;
-
-    bool operator==(const Krok&) const = default;
 };
+// The values a layout sets by itself, whatever the file holds.
 Krok krokText(const QString& ovladac, const QString& text);
 Krok krokZaskrtni(const QString& ovladac, bool zaskrtnute);
 Krok krokBunka(const QString& ovladac, int stlpec, int riadok, const QString& text);

@@ -265,6 +265,19 @@ private slots:
         QCOMPARE(w().windowTitle(), QStringLiteral("Z O R V A N - Nová faktúra"));
     }
 
+    // Typed text in the preferences' currency box names no currency: New reports it at the rate and
+    // the editor keeps a currency entry, so the page still has a code to show.
+    void newWithoutAPreferredCurrencyKeepsAnEntry() {
+        start(true, true);
+        fNastavene->cbMena->setEditText(QStringLiteral("EUR"));
+        script().errorReport(QStringLiteral("Nie je zvolená mena"));
+        w().MenuItem20->trigger();
+        VERIFY_DIALOGS(script());
+        QCOMPARE(w().cbMena->currentIndex(), 0);
+        QVERIFY(w().chbInaMena->isChecked());
+        QCOMPARE(w().seDph20->value(), 23);
+    }
+
     void newIsAbandonedWhenTheCheckStops() {
         start(true, false);
         edited();

@@ -102,7 +102,9 @@ void TfUdaje::MenuItem20Click() {
 
     // The user's defaults for a new invoice, as the preferences window holds them now.
     const int mena = fNastavene->zvolenaMena();
-    cbMena->setCurrentIndex(mena);
+    // Typed text in the preferences' currency box names no entry: the editor keeps one chosen
+    // (the page needs its code), and taking the rate below reports the missing currency.
+    if (mena >= 0) cbMena->setCurrentIndex(mena);
     chbInaMena->setChecked(fNastavene->chbInaMena->isChecked());
     chbDualne->setChecked(fNastavene->chbDualne->isChecked());
     seDph20->setValue(fNastavene->seDph20->value());

@@ -23,13 +23,15 @@ struct Program : StartedProgram {
 };
 
 void fillRow(int r, const QStringList& cells, quint8 origin = PolozkaRucne) {
-    for (int c = 0; c < 8; ++c) fUdaje->sgPolozky->setCell(c, r, cells.value(c));
+    for (int c = 0; c < 8; ++c)
+        fUdaje->sgPolozky->setCell(c, r, cells.value(c));
     fUdaje->typPolozky[r] = origin;
 }
 
 QStringList row(int r) {
     QStringList cells;
-    for (int c = 0; c < 8; ++c) cells << fUdaje->sgPolozky->cell(c, r);
+    for (int c = 0; c < 8; ++c)
+        cells << fUdaje->sgPolozky->cell(c, r);
     return cells;
 }
 
@@ -49,8 +51,9 @@ void typeIntoCell(StringGrid* grid, int column, int r, const QString& text) {
 void pressCell(int column, int r) {
     QTableWidget* g = fUdaje->sgPolozky;
     const QRect rect = g->visualItemRect(g->item(r - 1, column) ? g->item(r - 1, column) : nullptr);
-    QPoint p = rect.isValid() ? rect.center()
-                              : QPoint(g->columnViewportPosition(column) + 5, g->rowViewportPosition(r - 1) + 5);
+    QPoint p = rect.isValid()
+                   ? rect.center()
+                   : QPoint(g->columnViewportPosition(column) + 5, g->rowViewportPosition(r - 1) + 5);
     QTest::mousePress(g->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, p);
 }
@@ -80,16 +83,36 @@ private slots:
         Program p;
         QVERIFY(!fUdaje->dataZmenene);
         switch (what) {
-        case 0: fUdaje->edMenoOdb->setText(QStringLiteral("Odberateľ")); break;
-        case 1: fUdaje->sgPolozky->setCell(stNazov, 1, QStringLiteral("Tovar")); break;
-        case 2: fUdaje->cbPlatba->setCurrentIndex(1); break;
-        case 3: fUdaje->chbZalohova->setChecked(true); break;
-        case 4: fUdaje->edEuro->setValue(25.5); break;
-        case 5: fUdaje->chbZobrazDod->setChecked(false); break;
-        case 6: fUdaje->edDatVyst->setDate(QDate(2026, 12, 12)); break;
-        case 7: fUdaje->edSwiftDod->setText(QStringLiteral("GIBASKBX")); break;
-        case 8: fUdaje->cbMena->setCurrentIndex(4); break;
-        case 9: fUdaje->sgPoznamky->setCell(0, 1, QStringLiteral("riadok")); break;
+        case 0:
+            fUdaje->edMenoOdb->setText(QStringLiteral("Odberateľ"));
+            break;
+        case 1:
+            fUdaje->sgPolozky->setCell(stNazov, 1, QStringLiteral("Tovar"));
+            break;
+        case 2:
+            fUdaje->cbPlatba->setCurrentIndex(1);
+            break;
+        case 3:
+            fUdaje->chbZalohova->setChecked(true);
+            break;
+        case 4:
+            fUdaje->edEuro->setValue(25.5);
+            break;
+        case 5:
+            fUdaje->chbZobrazDod->setChecked(false);
+            break;
+        case 6:
+            fUdaje->edDatVyst->setDate(QDate(2026, 12, 12));
+            break;
+        case 7:
+            fUdaje->edSwiftDod->setText(QStringLiteral("GIBASKBX"));
+            break;
+        case 8:
+            fUdaje->cbMena->setCurrentIndex(4);
+            break;
+        case 9:
+            fUdaje->sgPoznamky->setCell(0, 1, QStringLiteral("riadok"));
+            break;
         }
         QCOMPARE(fUdaje->dataZmenene, marks);
         VERIFY_DIALOGS(*p.dlg);
@@ -174,7 +197,8 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("coded");
         QTest::addColumn<QString>("textRow");
-        QTest::newRow("OK: every coded row gets the rate") << int(dialogs::Ok) << QStringList{"23", "23"} << "5";
+        QTest::newRow("OK: every coded row gets the rate")
+            << int(dialogs::Ok) << QStringList{"23", "23"} << "5";
         QTest::newRow("Cancel: the cells stay") << int(dialogs::Cancel) << QStringList{"20", "10"} << "5";
     }
     void vatRateRule() {
@@ -186,7 +210,8 @@ private slots:
         fillRow(2, {"", "pokračovanie", "", "", "", "5"});
         fillRow(3, {"K3", "B", "1", "ks", "10", "10"});
         fUdaje->seDph20->setValue(23);
-        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete zmeniť sadzbu DPH vo všetkých položkách faktúry?"),
+        p.dlg->message(QStringLiteral("ZORVAN"),
+                       QStringLiteral("Chcete zmeniť sadzbu DPH vo všetkých položkách faktúry?"),
                        Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Button(answer));
         emit fUdaje->seDph20->editingFinished();
         VERIFY_DIALOGS(*p.dlg);
@@ -231,8 +256,8 @@ private slots:
         pressCell(stPocet, 2);
         QCOMPARE(fUdaje->riadokKlik, 2);
         QCOMPARE(fUdaje->stlpecKlik, int(stPocet));
-        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"B\"?"), Kind::Confirmation,
-                       dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"B\"?"),
+                       Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
         fUdaje->btVymaz->trigger();
         VERIFY_DIALOGS(*p.dlg);
         QCOMPARE(row(2), (QStringList{"K3", "C", "3", "ks", "3", "10", "5", "7"}));
@@ -250,14 +275,15 @@ private slots:
         Program p;
         fillRow(1, {"K1", "Prvá"});
         fillRow(2, {"K2", "Druhá"});
-        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"Prvá\"?"), Kind::Confirmation,
-                       dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
+        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"Prvá\"?"),
+                       Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
         fUdaje->mnVymaz->trigger();
         pressCell(stNazov, 2);
-        QTest::mousePress(fUdaje->sgPolozky->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mousePress(fUdaje->sgPolozky->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(5, 5));
         QCOMPARE(fUdaje->riadokKlik, 0);
-        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"Prvá\"?"), Kind::Confirmation,
-                       dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
+        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"Prvá\"?"),
+                       Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
         fUdaje->btVymaz->trigger();
         VERIFY_DIALOGS(*p.dlg);
         QCOMPARE(fUdaje->sgPolozky->cell(stNazov, 1), QStringLiteral("Prvá"));

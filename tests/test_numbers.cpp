@@ -104,7 +104,8 @@ private slots:
         QTest::newRow("fixed negative") << num::fixed(-3) << "-3,00";
         QTest::newRow("fixed negative zero") << num::fixed(-0.001) << "0,00";
         QTest::newRow("grouped") << num::grouped(1234.5) << QStringLiteral("1\u00A0234,50");
-        QTest::newRow("grouped millions") << num::grouped(-1234567.891) << QStringLiteral("-1\u00A0234\u00A0567,89");
+        QTest::newRow("grouped millions")
+            << num::grouped(-1234567.891) << QStringLiteral("-1\u00A0234\u00A0567,89");
         QTest::newRow("grouped small") << num::grouped(999) << "999,00";
         QTest::newRow("grouped rate") << num::grouped(30.126, 3) << "30,126";
     }

@@ -20,13 +20,15 @@ using Values = QList<qint32>;
 namespace {
 QByteArray bytesOf(const Values& v) {
     QByteArray b(v.size() * 4, '\0');
-    for (int i = 0; i < v.size(); ++i) qToLittleEndian<qint32>(v[i], b.data() + 4 * i);
+    for (int i = 0; i < v.size(); ++i)
+        qToLittleEndian<qint32>(v[i], b.data() + 4 * i);
     return b;
 }
 
 Values valuesOf(const QByteArray& b) {
     Values v;
-    for (int i = 0; i + 4 <= b.size(); i += 4) v << qFromLittleEndian<qint32>(b.constData() + i);
+    for (int i = 0; i + 4 <= b.size(); i += 4)
+        v << qFromLittleEndian<qint32>(b.constData() + i);
     return v;
 }
 
@@ -97,7 +99,8 @@ private slots:
         Program p;
         inPreferences(p, [] {
             const QStringList rates{"0,0625", "0,1875", "4,3", "390", "1,1", "100"};
-            for (int k = 1; k <= 6; ++k) fNastavene->sgKurzy->setCell(1, k, rates[k - 1]);
+            for (int k = 1; k <= 6; ++k)
+                fNastavene->sgKurzy->setCell(1, k, rates[k - 1]);
             fNastavene->seDph20->setValue(23);
             fNastavene->seDph10->setValue(5);
             fNastavene->chbLogoTlac->setChecked(true);
@@ -107,7 +110,8 @@ private slots:
             QVERIFY(!fNastavene->chbDualne->isEnabled());
         });
         VERIFY_DIALOGS(*p.dlg);
-        QCOMPARE(valuesOf(p.file()), (Values{62, 188, 4300, 390000, 1100, 100000, 23, 5, 0, 0, 1, 0, 1, 1, 1}));
+        QCOMPARE(valuesOf(p.file()),
+                 (Values{62, 188, 4300, 390000, 1100, 100000, 23, 5, 0, 0, 1, 0, 1, 1, 1}));
         // Saving does not touch the open invoice.
         QCOMPARE(fUdaje->seDph20->value(), 20);
         QVERIFY(!fUdaje->chbInaMena->isChecked());
@@ -136,9 +140,10 @@ private slots:
         Program p(&bytes);
         inPreferences(p, [&p, rate] {
             fNastavene->sgKurzy->setCell(1, 3, rate);
-            p.dlg->message(QStringLiteral("ZORVAN"),
-                           QStringLiteral("Mena PLN - Poľský zlotý nemá zadaný korektný kurz. Zadaj číselný údaj!!!"),
-                           Kind::Warning, dialogs::Ok, dialogs::Ok);
+            p.dlg->message(
+                QStringLiteral("ZORVAN"),
+                QStringLiteral("Mena PLN - Poľský zlotý nemá zadaný korektný kurz. Zadaj číselný údaj!!!"),
+                Kind::Warning, dialogs::Ok, dialogs::Ok);
             fNastavene->btExit->click();
         });
         VERIFY_DIALOGS(*p.dlg);
@@ -149,7 +154,8 @@ private slots:
     void rateTooLargeForTheFileIsAnError() {
         Program p;
         inPreferences(p, [&p] {
-            for (int k = 1; k <= 6; ++k) fNastavene->sgKurzy->setCell(1, k, QStringLiteral("1"));
+            for (int k = 1; k <= 6; ++k)
+                fNastavene->sgKurzy->setCell(1, k, QStringLiteral("1"));
             fNastavene->sgKurzy->setCell(1, 4, QStringLiteral("3000000"));
             p.dlg->errorReport(QStringLiteral("3000000"));
             fNastavene->btExit->click();
@@ -169,7 +175,8 @@ private slots:
     void typedCurrencyThatNamesNoEntryIsStoredAsMinusOne() {
         Program p;
         inPreferences(p, [] {
-            for (int k = 1; k <= 6; ++k) fNastavene->sgKurzy->setCell(1, k, QStringLiteral("1"));
+            for (int k = 1; k <= 6; ++k)
+                fNastavene->sgKurzy->setCell(1, k, QStringLiteral("1"));
             fNastavene->cbMena->setEditText(QStringLiteral("EUR"));
             fNastavene->btExit->click();
         });

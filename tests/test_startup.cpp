@@ -21,9 +21,9 @@
 using dialogs::Kind;
 
 namespace {
-const QString greeting = QStringLiteral(
-    "Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: Dodávateľ - Osobné údaje. Prajem Vám "
-    "veľa úspechov vo vašom podnikaní.");
+const QString greeting = QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v "
+                                        "menu: Dodávateľ - Osobné údaje. Prajem Vám "
+                                        "veľa úspechov vo vašom podnikaní.");
 
 void expectGreeting(DialogScript& d) {
     d.message(QStringLiteral("ZORVAN - informácia"), greeting, Kind::Information, dialogs::Ok, dialogs::Ok);
@@ -113,20 +113,23 @@ private slots:
     void oldcisloKeepsOnlyItsFirstLine() {
         TestFolders folders;
         folders.writeSupplier(sampleSupplier());
-        TestFolders::write(folders.inProgram(QStringLiteral("oldcislo.ini")), "2026015\r\nsecond\r\nthird\r\n");
+        TestFolders::write(folders.inProgram(QStringLiteral("oldcislo.ini")),
+                           "2026015\r\nsecond\r\nthird\r\n");
         ScriptedDialogs dlg;
         ProgramWindows windows;
         QCOMPARE(fUdaje->lnaposledy->text(), QStringLiteral("2026015"));
         QVERIFY(fUdaje->close());
         VERIFY_DIALOGS(*dlg);
-        QCOMPARE(TestFolders::read(folders.inProgram(QStringLiteral("oldcislo.ini"))), QByteArray("2026015\r\n"));
+        QCOMPARE(TestFolders::read(folders.inProgram(QStringLiteral("oldcislo.ini"))),
+                 QByteArray("2026015\r\n"));
     }
 
     // Files that hold anything: the start goes on, nothing crashes or hangs.
     void damagedFilesAreSurvived_data() {
         QTest::addColumn<QByteArray>("bytes");
         QByteArray junk(4096, '\0');
-        for (int i = 0; i < junk.size(); ++i) junk[i] = char((i * 7919) % 256);
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char((i * 7919) % 256);
         QTest::newRow("binary junk") << junk;
         QTest::newRow("one endless line") << QByteArray(3 * 1024 * 1024, 'x');
         QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\xc3\x28 Firma\r\n\xe2\x82\r\n");
@@ -178,17 +181,19 @@ private slots:
         fUdaje->show();
         fUdaje->edMenoOdb->setText(QStringLiteral("Zákazník"));
         QVERIFY(fUdaje->dataZmenene);
-        dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete uložiť vytvorenú faktúru?"), Kind::Confirmation,
-                     dialogs::Yes | dialogs::No, save ? dialogs::Yes : dialogs::No);
+        dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete uložiť vytvorenú faktúru?"),
+                     Kind::Confirmation, dialogs::Yes | dialogs::No, save ? dialogs::Yes : dialogs::No);
         if (save)
-            dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Nie je zadané číslo faktúry!"), Kind::Warning,
-                         dialogs::Ok, dialogs::Ok);
+            dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Nie je zadané číslo faktúry!"),
+                         Kind::Warning, dialogs::Ok, dialogs::Ok);
         QCOMPARE(fUdaje->close(), closes);
         VERIFY_DIALOGS(*dlg);
         QCOMPARE(fUdaje->isVisible(), !closes);
         QCOMPARE(fUdaje->edMenoOdb->text(), QStringLiteral("Zákazník"));
         QCOMPARE(QFile::exists(folders.inProgram(QStringLiteral("oldcislo.ini"))), true);
-        if (closes) QCOMPARE(TestFolders::read(folders.inProgram(QStringLiteral("oldcislo.ini"))), QByteArray("41\r\n"));
+        if (closes)
+            QCOMPARE(TestFolders::read(folders.inProgram(QStringLiteral("oldcislo.ini"))),
+                     QByteArray("41\r\n"));
     }
 
     void oldcisloThatCannotBeWrittenKeepsTheWindowOpen() {
@@ -212,7 +217,8 @@ private slots:
             ProgramWindows windows;
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
         }
-        QFile::copy(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po"), folders.inWork("lclstrconsts.sk.po"));
+        QFile::copy(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po"),
+                    folders.inWork("lclstrconsts.sk.po"));
         {
             ProgramWindows windows;
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("Án&o"));

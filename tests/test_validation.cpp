@@ -39,8 +39,8 @@ QString pocet(const QString& n) {
 }
 
 // A row: name, quantity, price, rate, advance, discount (code and unit do not matter here).
-QStringList item(const QString& name, const QString& q = "1", const QString& price = "10", const QString& rate = "20",
-                 const QString& advance = "0", const QString& discount = "0") {
+QStringList item(const QString& name, const QString& q = "1", const QString& price = "10",
+                 const QString& rate = "20", const QString& advance = "0", const QString& discount = "0") {
     return {QStringLiteral("K"), name, q, QStringLiteral("ks"), price, rate, advance, discount};
 }
 } // namespace
@@ -60,47 +60,76 @@ private slots:
         QTest::addColumn<bool>("passes");
 
         const Rows good{item("A")};
-        QTest::newRow("a sound invoice") << "1" << "2026001" << "0308" << false << 30.126 << good << QStringList{}
-                                         << -1 << true;
-        QTest::newRow("empty symbols pass") << "1" << "" << "" << false << 30.126 << good << QStringList{} << -1
-                                            << true;
+        QTest::newRow("a sound invoice") << "1"
+                                         << "2026001"
+                                         << "0308" << false << 30.126 << good << QStringList{} << -1 << true;
+        QTest::newRow("empty symbols pass") << "1"
+                                            << ""
+                                            << "" << false << 30.126 << good << QStringList{} << -1 << true;
         QTest::newRow("both symbols wrong, OK goes on")
-            << "1" << "12a" << "x" << false << 30.126 << Rows{item("A", "1", "12.50")}
-            << QStringList{vs, ks, cena("A")} << -1 << false;
-        QTest::newRow("Cancel ends the check") << "1" << "12a" << "x" << false << 30.126 << good << QStringList{vs} << 0
-                                               << false;
+            << "1"
+            << "12a"
+            << "x" << false << 30.126 << Rows{item("A", "1", "12.50")} << QStringList{vs, ks, cena("A")} << -1
+            << false;
+        QTest::newRow("Cancel ends the check")
+            << "1"
+            << "12a"
+            << "x" << false << 30.126 << good << QStringList{vs} << 0 << false;
         QTest::newRow("variable symbol beyond 64 bits")
-            << "1" << "99999999999999999999" << "" << false << 30.126 << good << QStringList{vs} << -1 << false;
+            << "1"
+            << "99999999999999999999"
+            << "" << false << 30.126 << good << QStringList{vs} << -1 << false;
         QTest::newRow("constant symbol beyond 32 bits")
-            << "1" << "" << "2147483648" << false << 30.126 << good << QStringList{ks} << -1 << false;
+            << "1"
+            << ""
+            << "2147483648" << false << 30.126 << good << QStringList{ks} << -1 << false;
         QTest::newRow("zero rate of another currency")
-            << "1" << "" << "" << true << 0.0 << good << QStringList{kurz} << -1 << false;
+            << "1"
+            << ""
+            << "" << true << 0.0 << good << QStringList{kurz} << -1 << false;
         QTest::newRow("zero rate of a euro invoice without dual display")
-            << "1" << "" << "" << false << 0.0 << good << QStringList{} << -1 << true;
+            << "1"
+            << ""
+            << "" << false << 0.0 << good << QStringList{} << -1 << true;
         QTest::newRow("every item column wrong, in the order of the checks")
-            << "1" << "" << "" << false << 30.126 << Rows{item("X", "b", "12.50", "x", "a", "2,5")}
+            << "1"
+            << ""
+            << "" << false << 30.126 << Rows{item("X", "b", "12.50", "x", "a", "2,5")}
             << QStringList{cena("X"), dph("X"), zlava("X"), zaloha("X"), pocet("X")} << -1 << false;
         QTest::newRow("invalid rates of any size")
-            << "1" << "" << "" << false << 30.126 << Rows{item("A", "1", "1", "15"), item("B", "1", "1", "300"),
-                                                          item("C", "1", "1", "99999999999999999999999")}
+            << "1"
+            << ""
+            << "" << false << 30.126
+            << Rows{item("A", "1", "1", "15"), item("B", "1", "1", "300"),
+                    item("C", "1", "1", "99999999999999999999999")}
             << QStringList{sadzba("A"), sadzba("B"), sadzba("C")} << -1 << false;
         QTest::newRow("discounts that fit the register pass")
-            << "1" << "" << "" << false << 30.126
+            << "1"
+            << ""
+            << "" << false << 30.126
             << Rows{item("A", "1", "1", "20", "0", "300"), item("B", "1", "1", "20", "0", "-5"),
                     item("C", "1", "1", "10", "0", "32767"), item("D", "1", "1", "0", "0", "-32768")}
             << QStringList{} << -1 << true;
         QTest::newRow("discounts beyond 16 bits")
-            << "1" << "" << "" << false << 30.126
+            << "1"
+            << ""
+            << "" << false << 30.126
             << Rows{item("A", "1", "1", "20", "0", "32768"), item("B", "1", "1", "20", "0", "-32769")}
             << QStringList{zlava("A"), zlava("B")} << -1 << false;
         QTest::newRow("rows after a gap are not checked")
-            << "1" << "" << "" << false << 30.126
-            << Rows{item("A"), item("B"), item(""), item("D", "1", "12.50")} << QStringList{} << -1 << true;
+            << "1"
+            << ""
+            << "" << false << 30.126 << Rows{item("A"), item("B"), item(""), item("D", "1", "12.50")}
+            << QStringList{} << -1 << true;
         QTest::newRow("an unnamed row 1 does not end the scan")
-            << "1" << "" << "" << false << 30.126 << Rows{item(""), item("B", "1", "x")} << QStringList{cena("B")}
-            << -1 << false;
+            << "1"
+            << ""
+            << "" << false << 30.126 << Rows{item(""), item("B", "1", "x")} << QStringList{cena("B")} << -1
+            << false;
         QTest::newRow("an empty number ends everything")
-            << "" << "12a" << "x" << true << 0.0 << Rows{item("A", "x")}
+            << ""
+            << "12a"
+            << "x" << true << 0.0 << Rows{item("A", "x")}
             << QStringList{QStringLiteral("Nie je zadané číslo faktúry!")} << -1 << false;
     }
     void messagesInOrder() {
@@ -128,7 +157,8 @@ private slots:
         v.inaMena = otherCurrency;
         v.euro = rate;
         for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < 8; ++c) v.polozky[r + 1][c] = rows[r].value(c);
+            for (int c = 0; c < 8; ++c)
+                v.polozky[r + 1][c] = rows[r].value(c);
         QCOMPARE(skontrolujFakturu(v), passes);
         VERIFY_DIALOGS(*dlg);
     }
@@ -144,7 +174,8 @@ private slots:
         QVERIFY(fUdaje->kontrola());
         VERIFY_DIALOGS(dlg);
         for (int r : {1, 2})
-            for (int c : {stPocet, stCena, stDph, stZaloha, stZlava}) QCOMPARE(fUdaje->sgPolozky->cell(c, r), "0");
+            for (int c : {stPocet, stCena, stDph, stZaloha, stZlava})
+                QCOMPARE(fUdaje->sgPolozky->cell(c, r), "0");
         QCOMPARE(fUdaje->sgPolozky->cell(stKod, 1), QString());
         QCOMPARE(fUdaje->sgPolozky->cell(stMJ, 1), QString());
         QCOMPARE(fUdaje->sgPolozky->cell(stPocet, 4), QString());

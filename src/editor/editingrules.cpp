@@ -10,7 +10,9 @@
 #include "platform/numbers.h"
 #include "settings/uNastavene.h"
 
-void TfUdaje::ZmenaDat() { dataZmenene = true; }
+void TfUdaje::ZmenaDat() {
+    dataZmenene = true;
+}
 
 void TfUdaje::chbNeDphChange() {
     pDPH->setEnabled(!chbNeDph->isChecked());
@@ -47,8 +49,8 @@ void TfUdaje::cbMenaChange() {
 }
 
 void TfUdaje::obnovZoznamDph() {
-    sgPolozky->setPickList(stDph, {QStringLiteral("0"), QString::number(seDph10->value()),
-                                   QString::number(seDph20->value())});
+    sgPolozky->setPickList(
+        stDph, {QStringLiteral("0"), QString::number(seDph10->value()), QString::number(seDph20->value())});
 }
 
 void TfUdaje::vatRule(QSpinBox* field) {
@@ -67,8 +69,12 @@ void TfUdaje::vatRule(QSpinBox* field) {
     m_inRateRule = false;
 }
 
-void TfUdaje::seDph10Change() { vatRule(seDph10); }
-void TfUdaje::seDph20Change() { vatRule(seDph20); }
+void TfUdaje::seDph10Change() {
+    vatRule(seDph10);
+}
+void TfUdaje::seDph20Change() {
+    vatRule(seDph20);
+}
 
 void TfUdaje::btVymazClick() {
     const int r = riadokKlik == 0 ? 1 : riadokKlik;
@@ -77,10 +83,12 @@ void TfUdaje::btVymazClick() {
                          dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) != dialogs::Ok)
         return;
     for (int i = r; i < pocetRiadkov; ++i) {
-        for (int c = 0; c < 8; ++c) sgPolozky->setCell(c, i, sgPolozky->cell(c, i + 1));
+        for (int c = 0; c < 8; ++c)
+            sgPolozky->setCell(c, i, sgPolozky->cell(c, i + 1));
         typPolozky[i] = typPolozky[i + 1];
     }
-    for (int c = 0; c < 8; ++c) sgPolozky->setCell(c, pocetRiadkov, QString());
+    for (int c = 0; c < 8; ++c)
+        sgPolozky->setCell(c, pocetRiadkov, QString());
     typPolozky[pocetRiadkov] = PolozkaRucne;
     dataZmenene = true;
 }
@@ -101,4 +109,6 @@ void TfUdaje::sgPolozkyMouseDown(int column, int row) {
     riadokKlik = row;
 }
 
-void TfUdaje::sgPolozkyDblClick() { dataZmenene = true; }
+void TfUdaje::sgPolozkyDblClick() {
+    dataZmenene = true;
+}

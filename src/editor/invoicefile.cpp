@@ -211,10 +211,12 @@ QStringList zostav(const QStringList& hodnoty, const std::array<Polozka, 31>& po
     QStringList lines;
     lines.reserve(maxRiadkov);
     lines << QString::fromLatin1(hlavicka21);
-    for (const QString& v : hodnoty) lines << jedenRiadok(v);
+    for (const QString& v : hodnoty)
+        lines << jedenRiadok(v);
     for (int r = 1; r <= pocetPoloziek; ++r) {
         if (r > 1 && polozky[r][stNazov].isEmpty()) break;
-        for (const QString& cell : polozky[r]) lines << jedenRiadok(cell);
+        for (const QString& cell : polozky[r])
+            lines << jedenRiadok(cell);
     }
     return lines;
 }

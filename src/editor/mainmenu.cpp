@@ -35,22 +35,25 @@ void TfUdaje::vytvorMenu() {
 
     btNova = action(this, "btNova", QStringLiteral("Nová"), QStringLiteral("Nová faktúra"));
     btNova->setIcon(icon("document-new", QStyle::SP_FileIcon));
-    btOtvor = action(this, "btOtvor", QStringLiteral("Otvoriť"), QStringLiteral("Otvoriť existujúcu faktúru"));
+    btOtvor =
+        action(this, "btOtvor", QStringLiteral("Otvoriť"), QStringLiteral("Otvoriť existujúcu faktúru"));
     btOtvor->setIcon(icon("document-open", QStyle::SP_DialogOpenButton));
     btPdf = action(this, "btPdf", QStringLiteral("Export"), QStringLiteral("Vytvorí faktúru v PDF formáte"));
     btPdf->setIcon(icon("document-export", QStyle::SP_DriveFDIcon));
-    btDatabaza = action(this, "btDatabaza", QStringLiteral("Faktúry"), QStringLiteral("Zobrazí databázu faktúr"));
+    btDatabaza =
+        action(this, "btDatabaza", QStringLiteral("Faktúry"), QStringLiteral("Zobrazí databázu faktúr"));
     btDatabaza->setIcon(icon("x-office-spreadsheet", QStyle::SP_FileDialogDetailedView));
-    btUlozFakDB =
-        action(this, "btUlozFakDB", QStringLiteral("Uložiť faktúru"), QStringLiteral("Uloží faktúru do databázy"));
+    btUlozFakDB = action(this, "btUlozFakDB", QStringLiteral("Uložiť faktúru"),
+                         QStringLiteral("Uloží faktúru do databázy"));
     btUlozFakDB->setIcon(icon("document-save", QStyle::SP_DialogSaveButton));
-    btOdberatelia =
-        action(this, "btOdberatelia", QStringLiteral("Odberatelia"), QStringLiteral("Zobrazí databázu odberateľov."));
+    btOdberatelia = action(this, "btOdberatelia", QStringLiteral("Odberatelia"),
+                           QStringLiteral("Zobrazí databázu odberateľov."));
     btOdberatelia->setIcon(icon("system-users", QStyle::SP_DirHomeIcon));
     btUlozOdb = action(this, "btUlozOdb", QStringLiteral("Uložiť odbrateľa "),
                        QStringLiteral("Uloží zadané údaje odberateľa do databázy odberateľov"));
     btUlozOdb->setIcon(icon("contact-new", QStyle::SP_DialogApplyButton));
-    btPolozky = action(this, "btPolozky", QStringLiteral("Sklad"), QStringLiteral("Zobrazí databázu tovarov a služieb"));
+    btPolozky = action(this, "btPolozky", QStringLiteral("Sklad"),
+                       QStringLiteral("Zobrazí databázu tovarov a služieb"));
     btPolozky->setIcon(icon("package-x-generic", QStyle::SP_DirIcon));
     btVymaz = action(this, "btVymaz", QStringLiteral("Odstrániť položku"),
                      QStringLiteral("Vymaže položku v aktuálnom riadku"));
@@ -122,7 +125,8 @@ void TfUdaje::vytvorMenu() {
     mnZoznamOdber = item(mnZoznamy, "mnZoznamOdber", QStringLiteral("Zoznam odberateľov"));
     mnUlozOdber = item(mnZoznamy, "mnUlozOdber", QStringLiteral("Uložiť odberateľa"));
     mnNovaDBodberatel = item(mnZoznamy, "mnNovaDBodberatel", QStringLiteral("Nová databáza odberateľov"));
-    mnPripojDBodberatel = item(mnZoznamy, "mnPripojDBodberatel", QStringLiteral("Pripojiť databázu odberateľov"));
+    mnPripojDBodberatel =
+        item(mnZoznamy, "mnPripojDBodberatel", QStringLiteral("Pripojiť databázu odberateľov"));
     mnZoznamy->addSeparator();
     mnSklad = item(mnZoznamy, "mnSklad", QStringLiteral("Sklad - služby"));
     mnNovySklad = item(mnZoznamy, "mnNovySklad", QStringLiteral("Nová databáza skladu"));

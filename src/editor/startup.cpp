@@ -55,11 +55,13 @@ void TfUdaje::fUdajeCreate() {
     const QString dodavatel = paths::inProgramDir(QStringLiteral("dodavatel.ini"));
     if (QFile::exists(dodavatel)) {
         QStringList l = textfiles::readLines(dodavatel, 22);
-        while (l.size() < 22) l.append(QString());
-        QLineEdit* const fields[] = {edDodavatel, edUlicaDod, edPscDod,  edMestoDod, edTelDod,
-                                     edIcoDod,    edMobilDod, edDicDod,  edFaxDod,   edMailDod,
-                                     edBankaDod,  edUcetDod,  edKodDod,  edIcdphDod, edWebDod};
-        for (int i = 0; i < 15; ++i) fields[i]->setText(l[i]);
+        while (l.size() < 22)
+            l.append(QString());
+        QLineEdit* const fields[] = {edDodavatel, edUlicaDod, edPscDod, edMestoDod, edTelDod,
+                                     edIcoDod,    edMobilDod, edDicDod, edFaxDod,   edMailDod,
+                                     edBankaDod,  edUcetDod,  edKodDod, edIcdphDod, edWebDod};
+        for (int i = 0; i < 15; ++i)
+            fields[i]->setText(l[i]);
         sgPoznamky->setCell(0, 0, l[15]);
         sgPoznamky->setCell(0, 1, l[16]);
         chbNeDph->setChecked(l[17] == QLatin1String("Neplatca_DPH"));
@@ -68,10 +70,11 @@ void TfUdaje::fUdajeCreate() {
         cestaLogo = l[20];
         cestaPodpis = l[21];
     } else {
-        dialogs::message(QStringLiteral("ZORVAN - informácia"),
-                         QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
-                                        "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
-                         dialogs::Kind::Information, dialogs::Ok);
+        dialogs::message(
+            QStringLiteral("ZORVAN - informácia"),
+            QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
+                           "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
+            dialogs::Kind::Information, dialogs::Ok);
     }
 
     if (QFile::exists(cestaOldCislo)) {

@@ -241,10 +241,10 @@ void TfUdaje::vytvorOvladace() {
     sup->addWidget(caption(QStringLiteral("PSČ:"), pDodavatel), 2, 2);
     sup->addWidget(edPscDod, 2, 3);
     const Field pairs[] = {
-        {&edTelDod, "edTelDod", "Telefón:"}, {&edMobilDod, "edMobilDod", "Mobil:"},
-        {&edMailDod, "edMailDod", "E-mail:"}, {&edFaxDod, "edFaxDod", "Fax:"},
-        {&edIcoDod, "edIcoDod", "IČO:"},      {&edWebDod, "edWebDod", "Web:"},
-        {&edDicDod, "edDicDod", "DIČ:"},      {&edIcdphDod, "edIcdphDod", "IČDPH:"},
+        {&edTelDod, "edTelDod", "Telefón:"},   {&edMobilDod, "edMobilDod", "Mobil:"},
+        {&edMailDod, "edMailDod", "E-mail:"},  {&edFaxDod, "edFaxDod", "Fax:"},
+        {&edIcoDod, "edIcoDod", "IČO:"},       {&edWebDod, "edWebDod", "Web:"},
+        {&edDicDod, "edDicDod", "DIČ:"},       {&edIcdphDod, "edIcdphDod", "IČDPH:"},
         {&edBankaDod, "edBankaDod", "Banka:"}, {&edSwiftDod, "edSwiftDod", "BIC:"},
     };
     int row = 3;
@@ -286,13 +286,14 @@ void TfUdaje::vytvorOvladace() {
     sup->setColumnStretch(3, 1);
     left->addWidget(pDodavatel);
     left->addStretch();
-    for (QWidget* w : {pUdaje, pDPH, pDodavatel}) w->setFixedWidth(336);
+    for (QWidget* w : {pUdaje, pDPH, pDodavatel})
+        w->setFixedWidth(336);
 
     // Customer panel with the delivery address.
     pOdberatel = named(new QGroupBox(QStringLiteral("Odberateľ:"), central), "pOdberatel");
     auto* og = tightGrid(pOdberatel);
     const Field customer[] = {
-        {&edMenoOdb, "edMenoOdb", "Meno:"},   {&edUlicaOdb, "edUlicaOdb", "Ulica:"},
+        {&edMenoOdb, "edMenoOdb", "Meno:"},    {&edUlicaOdb, "edUlicaOdb", "Ulica:"},
         {&edMestoOdb, "edMestoOdb", "Mesto:"}, {&edPscOdb, "edPscOdb", "PSČ:"},
         {&edIcoOdb, "edIcoOdb", "IČO:"},       {&edDicOdb, "edDicOdb", "DIČ:"},
         {&edIcdphOdb, "edIcdphOdb", "IČDph:"}, {&edBankaOdb, "edBankaOdb", "Banka:"},
@@ -313,8 +314,8 @@ void TfUdaje::vytvorOvladace() {
     og->addWidget(caption(QStringLiteral("Č. účtu"), pOdberatel), 8, 0);
     og->addLayout(ucetOdb, 8, 1);
     const Field contact[] = {
-        {&edIbanOdb, "edIbanOdb", "IBAN:"},       {&edTelefonOdb, "edTelefonOdb", "Tel.:"},
-        {&edMobilOdb, "edMobilOdb", "Mobil:"},    {&edFaxOdb, "edFaxOdb", "Fax:"},
+        {&edIbanOdb, "edIbanOdb", "IBAN:"},    {&edTelefonOdb, "edTelefonOdb", "Tel.:"},
+        {&edMobilOdb, "edMobilOdb", "Mobil:"}, {&edFaxOdb, "edFaxOdb", "Fax:"},
         {&edMailOdb, "edMailOdb", "E-mail:"},
     };
     for (int i = 0; i < 5; ++i) {
@@ -326,8 +327,10 @@ void TfUdaje::vytvorOvladace() {
     auto* gDodat = new QGroupBox(QStringLiteral("Dodacia adresa"), pOdberatel);
     auto* ddg = tightGrid(gDodat);
     const Field delivery[] = {
-        {&edOdbDodat, "edOdbDodat", "Meno:"},       {&edUlicaOdbDodat, "edUlicaOdbDodat", "Ulica:"},
-        {&edMestoOdbDodat, "edMestoOdbDodat", "Mesto:"}, {&edPscOdbDodat, "edPscOdbDodat", "PSČ:"},
+        {&edOdbDodat, "edOdbDodat", "Meno:"},
+        {&edUlicaOdbDodat, "edUlicaOdbDodat", "Ulica:"},
+        {&edMestoOdbDodat, "edMestoOdbDodat", "Mesto:"},
+        {&edPscOdbDodat, "edPscOdbDodat", "PSČ:"},
     };
     for (int i = 0; i < 4; ++i) {
         const Field& f = delivery[i];
@@ -341,15 +344,16 @@ void TfUdaje::vytvorOvladace() {
     right->addWidget(pOdberatel);
 
     // Item grid: a title row and 30 item rows.
-    sgPolozky = named(new StringGrid(8, pocetRiadkov + 1,
-                                     {QStringLiteral("Kód"), QStringLiteral("Názov položky"), QStringLiteral("Počet"),
-                                      QStringLiteral("MJ"), QStringLiteral("Cena za MJ"), QStringLiteral("Dph"),
-                                      QStringLiteral("Záloha"), QStringLiteral("Zľava")},
-                                     central),
-                      "sgPolozky");
+    sgPolozky =
+        named(new StringGrid(8, pocetRiadkov + 1,
+                             {QStringLiteral("Kód"), QStringLiteral("Názov položky"), QStringLiteral("Počet"),
+                              QStringLiteral("MJ"), QStringLiteral("Cena za MJ"), QStringLiteral("Dph"),
+                              QStringLiteral("Záloha"), QStringLiteral("Zľava")},
+                             central),
+              "sgPolozky");
     const int widths[] = {65, 300, 40, 30, 70, 34, 65, 35};
-    const Qt::Alignment align[] = {Qt::AlignLeft,    Qt::AlignLeft,  Qt::AlignRight, Qt::AlignHCenter,
-                                   Qt::AlignRight,   Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight};
+    const Qt::Alignment align[] = {Qt::AlignLeft,  Qt::AlignLeft,    Qt::AlignRight, Qt::AlignHCenter,
+                                   Qt::AlignRight, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight};
     for (int c = 0; c < 8; ++c) {
         sgPolozky->setColumnWidth(c, widths[c]);
         sgPolozky->setColumnAlignment(c, align[c]);
@@ -376,7 +380,8 @@ void TfUdaje::vytvorOvladace() {
 
 void TfUdaje::spoj(QAction* action, void (TfUdaje::*method)()) {
     action->setEnabled(true);
-    connect(action, &QAction::triggered, this, [this, method] { prikaz([this, method] { (this->*method)(); }); });
+    connect(action, &QAction::triggered, this,
+            [this, method] { prikaz([this, method] { (this->*method)(); }); });
 }
 
 void TfUdaje::prikaz(const std::function<void()>& command) {
@@ -388,13 +393,14 @@ void TfUdaje::prikaz(const std::function<void()>& command) {
 void TfUdaje::spojUdalosti() {
     // Every text the document holds marks the invoice as changed, program writes included.
     const QList<QLineEdit*> texts = {
-        edFaktura,    edVariab,        edKonst,         edSpecif,      edPoznamka,   edMenoOdb,     edUlicaOdb,
-        edMestoOdb,   edPscOdb,        edIcoOdb,        edDicOdb,      edIcdphOdb,   edBankaOdb,    edUcetOdb,
-        edKodOdb,     edIbanOdb,       edTelefonOdb,    edMobilOdb,    edFaxOdb,     edMailOdb,     edOdbDodat,
-        edUlicaOdbDodat, edMestoOdbDodat, edPscOdbDodat, edDodavatel,  edUlicaDod,   edMestoDod,    edPscDod,
-        edTelDod,     edMobilDod,      edMailDod,       edFaxDod,      edIcoDod,     edWebDod,      edDicDod,
-        edIcdphDod,   edBankaDod,      edUcetDod,       edKodDod,      edIbanDod,    edSwiftDod};
-    for (QLineEdit* e : texts) connect(e, &QLineEdit::textChanged, this, &TfUdaje::ZmenaDat);
+        edFaktura,       edVariab,        edKonst,       edSpecif,    edPoznamka, edMenoOdb,  edUlicaOdb,
+        edMestoOdb,      edPscOdb,        edIcoOdb,      edDicOdb,    edIcdphOdb, edBankaOdb, edUcetOdb,
+        edKodOdb,        edIbanOdb,       edTelefonOdb,  edMobilOdb,  edFaxOdb,   edMailOdb,  edOdbDodat,
+        edUlicaOdbDodat, edMestoOdbDodat, edPscOdbDodat, edDodavatel, edUlicaDod, edMestoDod, edPscDod,
+        edTelDod,        edMobilDod,      edMailDod,     edFaxDod,    edIcoDod,   edWebDod,   edDicDod,
+        edIcdphDod,      edBankaDod,      edUcetDod,     edKodDod,    edIbanDod,  edSwiftDod};
+    for (QLineEdit* e : texts)
+        connect(e, &QLineEdit::textChanged, this, &TfUdaje::ZmenaDat);
     for (DateEdit* d : {edDatVyst, edDatSplat, edDatPlnenie})
         connect(d, &DateEdit::textChanged, this, &TfUdaje::ZmenaDat);
     // The payment box changes with the user's choice or typing; an index set by the program raises nothing.
@@ -415,7 +421,9 @@ void TfUdaje::spojUdalosti() {
     connect(sgPolozky, &StringGrid::editingDone, this, &TfUdaje::ZmenaDat);
     connect(sgPoznamky, &StringGrid::editingDone, this, &TfUdaje::ZmenaDat);
 
-    auto handler = [this](void (TfUdaje::*method)()) { return [this, method] { errors::run([=, this] { (this->*method)(); }); }; };
+    auto handler = [this](void (TfUdaje::*method)()) {
+        return [this, method] { errors::run([=, this] { (this->*method)(); }); };
+    };
     connect(chbNeDph, &QCheckBox::toggled, this, handler(&TfUdaje::chbNeDphChange));
     connect(chbZobrazDod, &QCheckBox::toggled, this, handler(&TfUdaje::chbZobrazDodChange));
     connect(chbInaMena, &QCheckBox::toggled, this, handler(&TfUdaje::chbInaMenaChange));
@@ -429,6 +437,8 @@ void TfUdaje::spojUdalosti() {
 void TfUdaje::closeEvent(QCloseEvent* e) {
     bool close = false;
     prikaz([&] { close = fUdajeClose(); });
-    if (close) e->accept();
-    else e->ignore();
+    if (close)
+        e->accept();
+    else
+        e->ignore();
 }

@@ -79,8 +79,9 @@ public:
     // Supplier panel
     QWidget* pDodavatel;
     QCheckBox* chbZobrazDod;
-    QLineEdit *edDodavatel, *edUlicaDod, *edMestoDod, *edPscDod, *edTelDod, *edMobilDod, *edMailDod, *edFaxDod,
-        *edIcoDod, *edWebDod, *edDicDod, *edIcdphDod, *edBankaDod, *edUcetDod, *edKodDod, *edIbanDod, *edSwiftDod;
+    QLineEdit *edDodavatel, *edUlicaDod, *edMestoDod, *edPscDod, *edTelDod, *edMobilDod, *edMailDod,
+        *edFaxDod, *edIcoDod, *edWebDod, *edDicDod, *edIcdphDod, *edBankaDod, *edUcetDod, *edKodDod,
+        *edIbanDod, *edSwiftDod;
     StringGrid* sgPoznamky;
     QCheckBox* chbNeDph;
 
@@ -90,11 +91,12 @@ public:
 
     // Toolbar
     QToolBar* tbHlavny;
-    QAction *btNova, *btOtvor, *btPdf, *btDatabaza, *btUlozFakDB, *btOdberatelia, *btUlozOdb, *btPolozky, *btVymaz,
-        *btVymazVse, *dtVytvor, *btTlac, *btExit;
+    QAction *btNova, *btOtvor, *btPdf, *btDatabaza, *btUlozFakDB, *btOdberatelia, *btUlozOdb, *btPolozky,
+        *btVymaz, *btVymazVse, *dtVytvor, *btTlac, *btExit;
     // Main menu
     QMenu *mnSubor, *mnZoznamy, *mnDodavatel, *mnNastroje, *mnPomoc;
-    QAction *MenuItem20, *MenuItem2, *sbUlozFak, *MenuItem4, *mnPDF, *mnStrana, *mnNastavTlac, *mnTlac, *MenuItem8;
+    QAction *MenuItem20, *MenuItem2, *sbUlozFak, *MenuItem4, *mnPDF, *mnStrana, *mnNastavTlac, *mnTlac,
+        *MenuItem8;
     QAction *mnFaktury, *mnUlozFakDb, *mnNoveFaktury, *mnPripojFaktury, *mnZoznamOdber, *mnUlozOdber,
         *mnNovaDBodberatel, *mnPripojDBodberatel, *mnSklad, *mnNovySklad, *mnPripojSklad;
     QAction* MenuItem13;

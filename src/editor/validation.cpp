@@ -58,21 +58,24 @@ bool skontrolujFakturu(KontrolaVstup& v) {
         const QString& name = row[stNazov];
 
         if (!num::parseDecimal(row[stCena]) &&
-            !problem(QStringLiteral("V stĺpci \"Cena za M.J.\" položky *%1* nieje číslo. Zadaj číselný údaj!!!")
-                         .arg(name)))
+            !problem(
+                QStringLiteral("V stĺpci \"Cena za M.J.\" položky *%1* nieje číslo. Zadaj číselný údaj!!!")
+                    .arg(name)))
             return false;
         if (!num::isWholeNumber(row[stDph])) {
-            if (!problem(QStringLiteral("V stĺpci \"DPH\" položky *%1* nieje celé číslo. Zadaj číselný údaj!!!")
-                             .arg(name)))
+            if (!problem(
+                    QStringLiteral("V stĺpci \"DPH\" položky *%1* nieje celé číslo. Zadaj číselný údaj!!!")
+                        .arg(name)))
                 return false;
         } else {
             const auto rate = num::parseWhole(row[stDph]);
             const bool valid = rate && (*rate == 0 || *rate == v.dph10 || *rate == v.dph20);
-            if (!valid && !problem(QStringLiteral("V položke *%1* je uvedená neplatná sadzba DPH. Platné sadzby sú "
-                                                  "0%,%2% alebo %3%!")
-                                       .arg(name)
-                                       .arg(v.dph10)
-                                       .arg(v.dph20)))
+            if (!valid &&
+                !problem(QStringLiteral("V položke *%1* je uvedená neplatná sadzba DPH. Platné sadzby sú "
+                                        "0%,%2% alebo %3%!")
+                             .arg(name)
+                             .arg(v.dph10)
+                             .arg(v.dph20)))
                 return false;
         }
         // The register keeps the discount in a 16-bit column.
@@ -83,10 +86,12 @@ bool skontrolujFakturu(KontrolaVstup& v) {
                          .arg(name)))
             return false;
         if (!num::parseDecimal(row[stZaloha]) &&
-            !problem(QStringLiteral("V stĺpci \"Záloha\" položky *%1* nieje číslo. Zadaj číselný údaj!!!").arg(name)))
+            !problem(QStringLiteral("V stĺpci \"Záloha\" položky *%1* nieje číslo. Zadaj číselný údaj!!!")
+                         .arg(name)))
             return false;
         if (!num::parseDecimal(row[stPocet]) &&
-            !problem(QStringLiteral("V stĺpci \"Počet\" položky *%1* nieje číslo. Zadaj číselný údaj!!!").arg(name)))
+            !problem(QStringLiteral("V stĺpci \"Počet\" položky *%1* nieje číslo. Zadaj číselný údaj!!!")
+                         .arg(name)))
             return false;
     }
     return result;
@@ -103,7 +108,8 @@ bool TfUdaje::kontrola() {
     v.dualne = chbDualne->isChecked();
     v.euro = edEuro->value();
     for (int r = 1; r <= pocetRiadkov; ++r)
-        for (int c = 0; c < 8; ++c) v.polozky[r][c] = sgPolozky->cell(c, r);
+        for (int c = 0; c < 8; ++c)
+            v.polozky[r][c] = sgPolozky->cell(c, r);
     const bool ok = skontrolujFakturu(v);
     // The "0" fill is the check's only lasting effect; cells written here are no user edits.
     for (int r = 1; r <= pocetRiadkov; ++r)

@@ -5,14 +5,14 @@
 
 // What the check reads of the invoice, and the item cells it fills with "0".
 struct KontrolaVstup {
-    QString faktura;   // invoice number
-    QString variab;    // variable symbol
-    QString konst;     // constant symbol
-    int dph10 = 10;    // reduced rate
-    int dph20 = 20;    // basic rate
+    QString faktura; // invoice number
+    QString variab;  // variable symbol
+    QString konst;   // constant symbol
+    int dph10 = 10;  // reduced rate
+    int dph20 = 20;  // basic rate
     bool inaMena = false;
     bool dualne = false;
-    double euro = 0;   // exchange rate
+    double euro = 0;                                // exchange rate
     std::array<std::array<QString, 8>, 31> polozky; // rows 1..30, columns as in the item grid
 };
 

@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-DateEdit::DateEdit(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this)), m_button(new QToolButton(this)) {
+DateEdit::DateEdit(QWidget* parent)
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_button(new QToolButton(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
@@ -20,13 +21,21 @@ DateEdit::DateEdit(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this
     connect(m_button, &QToolButton::clicked, this, &DateEdit::showCalendar);
 }
 
-QString DateEdit::format(const QDate& date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+QString DateEdit::format(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
-QString DateEdit::text() const { return m_edit->text(); }
+QString DateEdit::text() const {
+    return m_edit->text();
+}
 
-void DateEdit::setText(const QString& text) { m_edit->setText(text); }
+void DateEdit::setText(const QString& text) {
+    m_edit->setText(text);
+}
 
-void DateEdit::setDate(const QDate& date) { setText(format(date)); }
+void DateEdit::setDate(const QDate& date) {
+    setText(format(date));
+}
 
 void DateEdit::showCalendar() {
     auto* popup = new QCalendarWidget(this);

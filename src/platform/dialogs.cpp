@@ -14,11 +14,16 @@ namespace {
 
 QMessageBox::Icon iconOf(Kind kind) {
     switch (kind) {
-    case Kind::Information: return QMessageBox::Information;
-    case Kind::Warning: return QMessageBox::Warning;
-    case Kind::Error: return QMessageBox::Critical;
-    case Kind::Confirmation: return QMessageBox::Question;
-    case Kind::None: break;
+    case Kind::Information:
+        return QMessageBox::Information;
+    case Kind::Warning:
+        return QMessageBox::Warning;
+    case Kind::Error:
+        return QMessageBox::Critical;
+    case Kind::Confirmation:
+        return QMessageBox::Question;
+    case Kind::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -26,11 +31,16 @@ QMessageBox::Icon iconOf(Kind kind) {
 // The toolkit's own caption of a message that has none of its own.
 QString defaultCaption(Kind kind) {
     switch (kind) {
-    case Kind::Information: return QStringLiteral("Informácia");
-    case Kind::Warning: return QStringLiteral("Upozornenie");
-    case Kind::Error: return QStringLiteral("Chyba");
-    case Kind::Confirmation: return QStringLiteral("Potvrdenie");
-    case Kind::None: break;
+    case Kind::Information:
+        return QStringLiteral("Informácia");
+    case Kind::Warning:
+        return QStringLiteral("Upozornenie");
+    case Kind::Error:
+        return QStringLiteral("Chyba");
+    case Kind::Confirmation:
+        return QStringLiteral("Potvrdenie");
+    case Kind::None:
+        break;
     }
     return QStringLiteral("ZORVAN");
 }
@@ -40,9 +50,11 @@ public:
     Button message(const Message& m) override {
         QMessageBox box(iconOf(m.kind), m.caption.isEmpty() ? defaultCaption(m.kind) : m.caption, m.text,
                         QMessageBox::NoButton, parentWindow());
-        const std::pair<Button, QMessageBox::StandardButton> map[] = {
-            {Yes, QMessageBox::Yes}, {No, QMessageBox::No}, {Ok, QMessageBox::Ok},
-            {Cancel, QMessageBox::Cancel}, {Abort, QMessageBox::Abort}};
+        const std::pair<Button, QMessageBox::StandardButton> map[] = {{Yes, QMessageBox::Yes},
+                                                                      {No, QMessageBox::No},
+                                                                      {Ok, QMessageBox::Ok},
+                                                                      {Cancel, QMessageBox::Cancel},
+                                                                      {Abort, QMessageBox::Abort}};
         for (const auto& [ours, qt] : map)
             if (m.buttons & ours) box.addButton(qt);
         const int answer = box.exec();
@@ -70,7 +82,8 @@ public:
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
             const QString chosen = d.selectedFiles().constFirst();
             if (r.confirmCreate && !QFileInfo::exists(chosen) &&
-                message({d.windowTitle(), QStringLiteral("%1\nSúbor neexistuje. Chcete ho vytvoriť?").arg(chosen),
+                message({d.windowTitle(),
+                         QStringLiteral("%1\nSúbor neexistuje. Chcete ho vytvoriť?").arg(chosen),
                          Kind::Confirmation, Yes | No}) != Yes)
                 continue;
             return chosen;
@@ -86,9 +99,9 @@ public:
     }
 
     std::optional<QString> folder(const FolderRequest& r) override {
-        const QString dir = QFileDialog::getExistingDirectory(parentWindow(), r.title, r.directory,
-                                                              QFileDialog::DontUseNativeDialog |
-                                                                  QFileDialog::ShowDirsOnly);
+        const QString dir =
+            QFileDialog::getExistingDirectory(parentWindow(), r.title, r.directory,
+                                              QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
         if (dir.isEmpty()) return std::nullopt;
         return dir;
     }
@@ -124,16 +137,24 @@ std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> h) {
     return h;
 }
 
-Handler& handler() { return *current(); }
+Handler& handler() {
+    return *current();
+}
 
-void setParentWindow(QWidget* parent) { parentSlot() = parent; }
-QWidget* parentWindow() { return parentSlot(); }
+void setParentWindow(QWidget* parent) {
+    parentSlot() = parent;
+}
+QWidget* parentWindow() {
+    return parentSlot();
+}
 
 Button message(const QString& caption, const QString& text, Kind kind, Buttons buttons) {
     return handler().message({caption, text, kind, buttons});
 }
 
-std::optional<QString> file(const FileRequest& r) { return handler().file(r); }
+std::optional<QString> file(const FileRequest& r) {
+    return handler().file(r);
+}
 
 std::optional<QString> input(const QString& caption, const QString& prompt, const QString& text) {
     return handler().input({caption, prompt, text});
@@ -143,9 +164,13 @@ std::optional<QString> folder(const QString& title, const QString& directory) {
     return handler().folder({title, directory});
 }
 
-bool print(Handler::PrintKind kind, QPrinter* printer) { return handler().print(kind, printer); }
+bool print(Handler::PrintKind kind, QPrinter* printer) {
+    return handler().print(kind, printer);
+}
 
-int showModal(QDialog& d) { return handler().window(d); }
+int showModal(QDialog& d) {
+    return handler().window(d);
+}
 
 QStringList qtFilters(const QString& filter) {
     QStringList out;

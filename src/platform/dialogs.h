@@ -31,7 +31,7 @@ struct FileRequest {
     QString filter;
     QString defaultSuffix; // without the dot
     QString directory;
-    QString fileName; // proposed name
+    QString fileName;              // proposed name
     bool confirmOverwrite = false; // save: ask before an existing file is replaced
     bool confirmCreate = false;    // save: ask before a file that does not exist is named
     bool mustExist = false;        // open: the file must exist

@@ -8,10 +8,13 @@ AppError::AppError(const QString& message) : std::runtime_error(message.toStdStr
 
 namespace errors {
 
-QString reportCaption() { return QStringLiteral("ZORVAN - chyba"); }
+QString reportCaption() {
+    return QStringLiteral("ZORVAN - chyba");
+}
 
 QString reportText(const QString& message) {
-    return message + QStringLiteral("\n\nStlačte OK pre pokračovanie v programe alebo Prerušiť pre jeho ukončenie.");
+    return message +
+           QStringLiteral("\n\nStlačte OK pre pokračovanie v programe alebo Prerušiť pre jeho ukončenie.");
 }
 
 void report(const QString& message) {

@@ -13,21 +13,29 @@ double roundHalfEven(double v) {
     return std::nearbyint(v);
 }
 
-double roundCents(double v) { return roundHalfEven(v * 100.0) / 100.0; }
+double roundCents(double v) {
+    return roundHalfEven(v * 100.0) / 100.0;
+}
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Blanks that the number readers ignore around a number.
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 } // namespace
 
 std::optional<double> parseDecimal(const QString& text) {
     qsizetype from = 0, to = text.size();
-    while (from < to && isBlank(text[from])) ++from;
-    while (to > from && isBlank(text[to - 1])) --to;
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
     if (from == to) return std::nullopt;
 
     QString plain;
@@ -101,8 +109,9 @@ QString shortest(double v) {
 
 QString fixed(double v, int decimals) {
     QString s = QString::number(v, 'f', decimals);
-    if (s.startsWith(QLatin1Char('-')) &&
-        std::all_of(s.begin() + 1, s.end(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
+    if (s.startsWith(QLatin1Char('-')) && std::all_of(s.begin() + 1, s.end(), [](QChar c) {
+            return c == QLatin1Char('0') || c == QLatin1Char('.');
+        }))
         s.remove(0, 1); // a negative amount that rounds to nothing reads 0,00, not -0,00
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
@@ -114,7 +123,8 @@ QString grouped(double v, int decimals) {
     const qsizetype start = negative ? 1 : 0;
     qsizetype end = s.indexOf(QLatin1Char(','));
     if (end < 0) end = s.size();
-    for (qsizetype i = end - 3; i > start; i -= 3) s.insert(i, QChar(0x00A0));
+    for (qsizetype i = end - 3; i > start; i -= 3)
+        s.insert(i, QChar(0x00A0));
     return s;
 }
 

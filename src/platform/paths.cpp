@@ -22,10 +22,16 @@ QString programDir() {
     return withSlash(QCoreApplication::applicationDirPath());
 }
 
-void setProgramDir(const QString& dir) { overrideDir() = dir.isEmpty() ? QString() : withSlash(dir); }
+void setProgramDir(const QString& dir) {
+    overrideDir() = dir.isEmpty() ? QString() : withSlash(dir);
+}
 
-QString inProgramDir(const QString& name) { return programDir() + name; }
+QString inProgramDir(const QString& name) {
+    return programDir() + name;
+}
 
-QString inWorkDir(const QString& name) { return QDir::current().absoluteFilePath(name); }
+QString inWorkDir(const QString& name) {
+    return QDir::current().absoluteFilePath(name);
+}
 
 } // namespace paths

@@ -30,14 +30,18 @@ po_file_t readCatalogue(const char* path) {
     std::jmp_buf jump;
     po_file_t file = nullptr;
     g_fatalJump = &jump;
-    if (setjmp(jump) == 0) file = po_file_read(path, &handler);
-    else file = nullptr; // what the library allocated for a damaged file is lost
+    if (setjmp(jump) == 0)
+        file = po_file_read(path, &handler);
+    else
+        file = nullptr; // what the library allocated for a damaged file is lost
     g_fatalJump = nullptr;
     return file;
 }
 
 // Text of a catalogue entry: libgettextpo hands out UTF-8 for a UTF-8 catalogue.
-QString text(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+QString text(const char* s) {
+    return s ? QString::fromUtf8(s) : QString();
+}
 
 } // namespace
 
@@ -59,8 +63,10 @@ bool PoTranslator::load(const QString& path) {
             const QString str = text(po_message_msgstr(m));
             if (id.isEmpty() || str.isEmpty()) continue; // the header entry, or no translation
             const char* ctx = po_message_msgctxt(m);
-            if (ctx) m_byContext.insert({text(ctx), id}, str);
-            else m_anyContext.insert(id, str);
+            if (ctx)
+                m_byContext.insert({text(ctx), id}, str);
+            else
+                m_anyContext.insert(id, str);
         }
         po_message_iterator_free(it);
     }

@@ -28,18 +28,24 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 
 void StringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     const QString text = index.data(Qt::EditRole).toString();
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) combo->setEditText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setText(text);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setEditText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(text);
 }
 
-void StringGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void StringGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
     QString text;
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
-    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) text = edit->text();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        text = combo->currentText();
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        text = edit->text();
     const QString before = index.data(Qt::EditRole).toString();
     model->setData(index, text, Qt::EditRole);
     // An editor closed by the user always ends an edit; one closed for a command only when it changed.
-    if (!m_quiet || text != before) emit m_grid->editingDone(index.column(), index.row() + m_grid->fixedRows());
+    if (!m_quiet || text != before)
+        emit m_grid->editingDone(index.column(), index.row() + m_grid->fixedRows());
 }
 
 void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
@@ -59,7 +65,8 @@ bool StringGridDelegate::commitOpenEditor() {
 
 StringGrid::StringGrid(int columns, int rows, const QStringList& titles, QWidget* parent)
     : QTableWidget(rows - (titles.isEmpty() ? 0 : 1), columns, parent), m_hasTitle(!titles.isEmpty()),
-      m_alignment(columns, Qt::AlignLeft), m_readOnly(columns, false), m_delegate(new StringGridDelegate(this)) {
+      m_alignment(columns, Qt::AlignLeft), m_readOnly(columns, false),
+      m_delegate(new StringGridDelegate(this)) {
     setItemDelegate(m_delegate);
     if (m_hasTitle) {
         setHorizontalHeaderLabels(titles);
@@ -113,7 +120,8 @@ void StringGrid::setCell(int column, int row, const QString& text) {
 
 void StringGrid::clearCells() {
     for (int r = fixedRows(); r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) setCell(c, r, QString());
+        for (int c = 0; c < columnCount(); ++c)
+            setCell(c, r, QString());
 }
 
 void StringGrid::setPickList(int column, const QStringList& items) {
@@ -124,12 +132,17 @@ void StringGrid::setPickList(int column, const QStringList& items) {
 void StringGrid::setColumnAlignment(int column, Qt::Alignment alignment) {
     m_alignment[column] = alignment;
     for (int r = fixedRows(); r < rowCount(); ++r)
-        if (QTableWidgetItem* it = itemAt(column, r, false)) it->setTextAlignment(alignment | Qt::AlignVCenter);
+        if (QTableWidgetItem* it = itemAt(column, r, false))
+            it->setTextAlignment(alignment | Qt::AlignVCenter);
 }
 
-void StringGrid::setReadOnlyColumn(int column) { m_readOnly[column] = true; }
+void StringGrid::setReadOnlyColumn(int column) {
+    m_readOnly[column] = true;
+}
 
-void StringGrid::commitEditor() { m_delegate->commitOpenEditor(); }
+void StringGrid::commitEditor() {
+    m_delegate->commitOpenEditor();
+}
 
 QPair<int, int> StringGrid::cellAt(const QPoint& viewportPos) const {
     const int c = columnAt(viewportPos.x());

@@ -70,7 +70,8 @@ QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetyp
 
 QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding) {
     QStringList lines;
-    for (const QByteArray& line : readRawLines(path, maxLines)) lines.append(decode(line, encoding));
+    for (const QByteArray& line : readRawLines(path, maxLines))
+        lines.append(decode(line, encoding));
     return lines;
 }
 

@@ -18,13 +18,15 @@ Hodnoty citaj(const QString& path) {
     if (bytes.size() < pocet * 4)
         throw FileError(textfiles::openError(path, QStringLiteral("súbor je kratší ako 60 bajtov")));
     Hodnoty h{};
-    for (int i = 0; i < pocet; ++i) h[i] = qFromLittleEndian<std::int32_t>(bytes.constData() + 4 * i);
+    for (int i = 0; i < pocet; ++i)
+        h[i] = qFromLittleEndian<std::int32_t>(bytes.constData() + 4 * i);
     return h;
 }
 
 void zapis(const QString& path, const Hodnoty& h) {
     QByteArray bytes(pocet * 4, '\0');
-    for (int i = 0; i < pocet; ++i) qToLittleEndian<std::int32_t>(h[i], bytes.data() + 4 * i);
+    for (int i = 0; i < pocet; ++i)
+        qToLittleEndian<std::int32_t>(h[i], bytes.data() + 4 * i);
     textfiles::writeBytes(path, bytes);
 }
 

@@ -22,7 +22,9 @@
 TfNastavene* fNastavene = nullptr;
 
 namespace {
-QString cestaPredvolieb() { return paths::inWorkDir(QStringLiteral("predvolby.dat")); }
+QString cestaPredvolieb() {
+    return paths::inWorkDir(QStringLiteral("predvolby.dat"));
+}
 
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QLatin1String(name));
@@ -38,14 +40,16 @@ TfNastavene::TfNastavene(QWidget* parent) : QDialog(parent ? parent : fUdaje) {
 
     auto* gLogo = new QGroupBox(QStringLiteral(" Logo firmy"), this);
     auto* l1 = new QVBoxLayout(gLogo);
-    chbLogoTlac = named(new QCheckBox(QStringLiteral("Vkladať do tlačeného dokumentu"), gLogo), "chbLogoTlac");
+    chbLogoTlac =
+        named(new QCheckBox(QStringLiteral("Vkladať do tlačeného dokumentu"), gLogo), "chbLogoTlac");
     chbLogoPDF = named(new QCheckBox(QStringLiteral("Vkladať do PDF"), gLogo), "chbLogoPDF");
     l1->addWidget(chbLogoTlac);
     l1->addWidget(chbLogoPDF);
 
     auto* gPodpis = new QGroupBox(QStringLiteral(" Podpis "), this);
     auto* l2 = new QVBoxLayout(gPodpis);
-    chbPodpisTlac = named(new QCheckBox(QStringLiteral("Vkladať do tlačeného dokumentu"), gPodpis), "chbPodpisTlac");
+    chbPodpisTlac =
+        named(new QCheckBox(QStringLiteral("Vkladať do tlačeného dokumentu"), gPodpis), "chbPodpisTlac");
     chbPodpisPDF = named(new QCheckBox(QStringLiteral("Vkladať do PDF"), gPodpis), "chbPodpisPDF");
     l2->addWidget(chbPodpisTlac);
     l2->addWidget(chbPodpisPDF);
@@ -58,7 +62,8 @@ TfNastavene::TfNastavene(QWidget* parent) : QDialog(parent ? parent : fUdaje) {
     cbMena = named(new QComboBox(gMena), "cbMena");
     cbMena->setEditable(true);
     cbMena->setInsertPolicy(QComboBox::NoInsert);
-    for (int i = 0; i < fUdaje->cbMena->count(); ++i) cbMena->addItem(fUdaje->cbMena->itemText(i));
+    for (int i = 0; i < fUdaje->cbMena->count(); ++i)
+        cbMena->addItem(fUdaje->cbMena->itemText(i));
     cbMena->setCurrentIndex(0);
     l3->addWidget(chbInaMena);
     l3->addWidget(chbDualne);
@@ -77,7 +82,8 @@ TfNastavene::TfNastavene(QWidget* parent) : QDialog(parent ? parent : fUdaje) {
     l4->addWidget(new QLabel(QStringLiteral("Znížená"), gDph), 1, 0);
     l4->addWidget(seDph10, 1, 1);
 
-    sgKurzy = named(new StringGrid(2, 7, {QStringLiteral("Mena"), QStringLiteral("Kurz k €")}, this), "sgKurzy");
+    sgKurzy =
+        named(new StringGrid(2, 7, {QStringLiteral("Mena"), QStringLiteral("Kurz k €")}, this), "sgKurzy");
     sgKurzy->setReadOnlyColumn(0);
     sgKurzy->setColumnWidth(0, 170);
     sgKurzy->setColumnWidth(1, 90);
@@ -113,12 +119,14 @@ TfNastavene::~TfNastavene() {
 
 void TfNastavene::FormCreate() {
     sgKurzy->setCell(0, 0, QStringLiteral("Mena"));
-    for (int k = 1; k <= 6; ++k) sgKurzy->setCell(0, k, cbMena->itemText(k - 1));
+    for (int k = 1; k <= 6; ++k)
+        sgKurzy->setCell(0, k, cbMena->itemText(k - 1));
 
     const QString path = cestaPredvolieb();
     if (QFile::exists(path)) {
         const predvolby::Hodnoty h = predvolby::citaj(path);
-        for (int k = 0; k < 6; ++k) sgKurzy->setCell(1, k + 1, num::shortest(h[predvolby::kurzPrvy + k] / 1000.0));
+        for (int k = 0; k < 6; ++k)
+            sgKurzy->setCell(1, k + 1, num::shortest(h[predvolby::kurzPrvy + k] / 1000.0));
         seDph20->setValue(h[predvolby::dph20]);
         seDph10->setValue(h[predvolby::dph10]);
         chbPodpisTlac->setChecked(h[predvolby::podpisTlac] == 1);
@@ -184,4 +192,6 @@ void TfNastavene::btExitClick() {
     accept();
 }
 
-void TfUdaje::mnMoznostiClick() { dialogs::showModal(*fNastavene); }
+void TfUdaje::mnMoznostiClick() {
+    dialogs::showModal(*fNastavene);
+}

@@ -19,9 +19,11 @@ void over(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QList<QByteArray> lines = textfiles::splitLines(bytes, faktura::maxRiadkov, faktura::maxDlzkaRiadku);
+    const QList<QByteArray> lines =
+        textfiles::splitLines(bytes, faktura::maxRiadkov, faktura::maxDlzkaRiadku);
     over(lines.size() <= faktura::maxRiadkov);
-    for (const QByteArray& l : lines) over(l.size() <= faktura::maxDlzkaRiadku);
+    for (const QByteArray& l : lines)
+        over(l.size() <= faktura::maxDlzkaRiadku);
 
     const faktura::Hlavicka h = faktura::overHlavicku(lines.value(0));
     over(h != faktura::Hlavicka::Platna || lines.value(0).startsWith("*KELVARO "));
@@ -35,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (k.druh != faktura::Krok::Druh::Bunka) continue;
             over(k.stlpec >= 0 && k.stlpec < 8);
             over(k.ovladac == QLatin1String("sgPoznamky") ? k.riadok == 0 || k.riadok == 1
-                                                           : k.riadok >= 1 && k.riadok <= 30);
+                                                          : k.riadok >= 1 && k.riadok <= 30);
         }
         // A file that fails to convert stops before its item rows.
         if (c.chyba) over(c.kroky.size() <= r->pred.size() + r->polia.size());

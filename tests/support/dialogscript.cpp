@@ -5,17 +5,24 @@
 namespace {
 QString kindName(dialogs::Kind k) {
     switch (k) {
-    case dialogs::Kind::None: return QStringLiteral("none");
-    case dialogs::Kind::Information: return QStringLiteral("information");
-    case dialogs::Kind::Warning: return QStringLiteral("warning");
-    case dialogs::Kind::Error: return QStringLiteral("error");
-    case dialogs::Kind::Confirmation: return QStringLiteral("confirmation");
+    case dialogs::Kind::None:
+        return QStringLiteral("none");
+    case dialogs::Kind::Information:
+        return QStringLiteral("information");
+    case dialogs::Kind::Warning:
+        return QStringLiteral("warning");
+    case dialogs::Kind::Error:
+        return QStringLiteral("error");
+    case dialogs::Kind::Confirmation:
+        return QStringLiteral("confirmation");
     }
     return {};
 }
 
 QString describe(const dialogs::Message& m) {
-    return QStringLiteral("[%1] \"%2\" (%3, buttons %4)").arg(m.caption, m.text, kindName(m.kind)).arg(m.buttons);
+    return QStringLiteral("[%1] \"%2\" (%3, buttons %4)")
+        .arg(m.caption, m.text, kindName(m.kind))
+        .arg(m.buttons);
 }
 } // namespace
 
@@ -39,7 +46,8 @@ DialogScript& DialogScript::errorReport(const QString& textPart) {
     return *this;
 }
 
-DialogScript& DialogScript::file(std::optional<QString> answer, std::function<void(const dialogs::FileRequest&)> check) {
+DialogScript& DialogScript::file(std::optional<QString> answer,
+                                 std::function<void(const dialogs::FileRequest&)> check) {
     Expected e;
     e.type = Type::File;
     e.text = std::move(answer);
@@ -88,7 +96,8 @@ QString DialogScript::problems() const {
     QStringList all = failures;
     for (const Expected& e : m_expected)
         all << QStringLiteral("expected but not shown: %1")
-                   .arg(e.type == Type::Message ? describe(e.message) : QStringLiteral("dialog of type %1").arg(int(e.type)));
+                   .arg(e.type == Type::Message ? describe(e.message)
+                                                : QStringLiteral("dialog of type %1").arg(int(e.type)));
     if (!all.isEmpty()) all << QStringLiteral("messages shown: ") + log.join(QStringLiteral(" || "));
     return all.join(QLatin1Char('\n'));
 }
@@ -115,8 +124,10 @@ dialogs::Button DialogScript::message(const dialogs::Message& m) {
     const auto e = next(Type::Message, describe(m));
     if (!e) return refuse;
     const bool textOk = e->textContains ? m.text.contains(e->message.text) : m.text == e->message.text;
-    if (m.caption != e->message.caption || !textOk || m.kind != e->message.kind || m.buttons != e->message.buttons) {
-        failures << QStringLiteral("message differs:\n  expected %1\n  shown    %2").arg(describe(e->message), describe(m));
+    if (m.caption != e->message.caption || !textOk || m.kind != e->message.kind ||
+        m.buttons != e->message.buttons) {
+        failures << QStringLiteral("message differs:\n  expected %1\n  shown    %2")
+                        .arg(describe(e->message), describe(m));
         return refuse;
     }
     return e->answer;
@@ -168,4 +179,6 @@ ScriptedDialogs::ScriptedDialogs() {
     dialogs::setHandler(std::move(script));
 }
 
-ScriptedDialogs::~ScriptedDialogs() { dialogs::setHandler(nullptr); }
+ScriptedDialogs::~ScriptedDialogs() {
+    dialogs::setHandler(nullptr);
+}

@@ -13,14 +13,15 @@
 class DialogScript : public dialogs::Handler {
 public:
     // Expects a message box and answers it.
-    DialogScript& message(const QString& caption, const QString& text, dialogs::Kind kind, dialogs::Buttons buttons,
-                          dialogs::Button answer);
+    DialogScript& message(const QString& caption, const QString& text, dialogs::Kind kind,
+                          dialogs::Buttons buttons, dialogs::Button answer);
     // Expects the general error report whose text contains the given part; answers OK (go on).
     DialogScript& errorReport(const QString& textPart);
     // Expects a file dialog; the check may look at the request. nullopt answers Cancel.
     DialogScript& file(std::optional<QString> answer,
                        std::function<void(const dialogs::FileRequest&)> check = {});
-    DialogScript& input(std::optional<QString> answer, std::function<void(const dialogs::InputRequest&)> check = {});
+    DialogScript& input(std::optional<QString> answer,
+                        std::function<void(const dialogs::InputRequest&)> check = {});
     DialogScript& folder(std::optional<QString> answer);
     DialogScript& print(dialogs::Handler::PrintKind kind, bool answer);
     // Expects one of the program's own modal windows; the action plays the user inside it and
@@ -73,8 +74,8 @@ private:
 };
 
 // Fails the running test when the script saw anything unexpected or still waits for a dialog.
-#define VERIFY_DIALOGS(script)                                                                                        \
-    do {                                                                                                              \
-        const QString problems_ = (script).problems();                                                                \
-        QVERIFY2(problems_.isEmpty(), qPrintable(problems_));                                                         \
+#define VERIFY_DIALOGS(script)                                                                               \
+    do {                                                                                                     \
+        const QString problems_ = (script).problems();                                                       \
+        QVERIFY2(problems_.isEmpty(), qPrintable(problems_));                                                \
     } while (false)

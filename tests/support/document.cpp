@@ -78,4 +78,6 @@ void vyplnFakturu(TfUdaje& w, int riadkov) {
     }
 }
 
-QString fixture(const QString& name) { return QStringLiteral(ZORVAN_TEST_DATA "/") + name; }
+QString fixture(const QString& name) {
+    return QStringLiteral(ZORVAN_TEST_DATA "/") + name;
+}

@@ -30,26 +30,45 @@ QByteArray TestFolders::read(const QString& path) {
 
 void TestFolders::writeSupplier(const QStringList& lines) const {
     QByteArray bytes;
-    for (const QString& l : lines) bytes += l.toUtf8() + "\r\n";
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + "\r\n";
     write(inProgram(QStringLiteral("dodavatel.ini")), bytes);
 }
 
-ProgramWindows::ProgramWindows() { vytvorOkna(); }
+ProgramWindows::ProgramWindows() {
+    vytvorOkna();
+}
 
 StartedProgram::StartedProgram(const std::function<void(TestFolders&, DialogScript&)>& prepare) {
     folders.writeSupplier(sampleSupplier());
     if (prepare) prepare(folders, *dlg);
     windows = std::make_unique<ProgramWindows>();
 }
-ProgramWindows::~ProgramWindows() { zrusOkna(); }
+ProgramWindows::~ProgramWindows() {
+    zrusOkna();
+}
 
 QStringList sampleSupplier() {
-    return {QStringLiteral("Firma s.r.o."), QStringLiteral("Hlavná 1"), QStringLiteral("811 01"),
-            QStringLiteral("Bratislava"),   QStringLiteral("02/123456"), QStringLiteral("12345678"),
-            QStringLiteral("0905 111 222"), QStringLiteral("2020123456"), QStringLiteral("02/654321"),
-            QStringLiteral("firma@example.sk"), QStringLiteral("Tatra banka"), QStringLiteral("2612345678"),
-            QStringLiteral("1100"),         QStringLiteral("SK2020123456"), QStringLiteral("www.example.sk"),
-            QStringLiteral("Zapísaná v OR Bratislava I"), QStringLiteral("vložka 12345/B"),
-            QStringLiteral("Platca_DPH"),   QStringLiteral("SK3111000000002612345678"), QStringLiteral("TATRSKBX"),
-            QStringLiteral("/logo.png"),    QStringLiteral("/podpis.png")};
+    return {QStringLiteral("Firma s.r.o."),
+            QStringLiteral("Hlavná 1"),
+            QStringLiteral("811 01"),
+            QStringLiteral("Bratislava"),
+            QStringLiteral("02/123456"),
+            QStringLiteral("12345678"),
+            QStringLiteral("0905 111 222"),
+            QStringLiteral("2020123456"),
+            QStringLiteral("02/654321"),
+            QStringLiteral("firma@example.sk"),
+            QStringLiteral("Tatra banka"),
+            QStringLiteral("2612345678"),
+            QStringLiteral("1100"),
+            QStringLiteral("SK2020123456"),
+            QStringLiteral("www.example.sk"),
+            QStringLiteral("Zapísaná v OR Bratislava I"),
+            QStringLiteral("vložka 12345/B"),
+            QStringLiteral("Platca_DPH"),
+            QStringLiteral("SK3111000000002612345678"),
+            QStringLiteral("TATRSKBX"),
+            QStringLiteral("/logo.png"),
+            QStringLiteral("/podpis.png")};
 }

@@ -22,17 +22,13 @@
 
 #include "platform/clicklabel.h"
 #include "platform/dialogs.h"
+#include "platform/named.h"
 #include "platform/errors.h"
 #include "platform/typinglimit.h"
 
 TfUdaje* fUdaje = nullptr;
 
 namespace {
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QLineEdit* lineEdit(QWidget* parent, const char* name) {
     auto* e = named(new QLineEdit(parent), name);

@@ -12,16 +12,12 @@
 
 #include "editor/uFaktura.h"
 #include "output/zoomsteps.h"
+#include "platform/named.h"
 #include "platform/picturebox.h"
 
 TfNahlad* fNahlad = nullptr;
 
 namespace {
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 QFrame* separator(QWidget* parent, const char* name, int x) {
     auto* f = named(new QFrame(parent), name);

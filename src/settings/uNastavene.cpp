@@ -15,6 +15,7 @@
 #include "editor/uFaktura.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/named.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "settings/predvolby.h"
@@ -24,11 +25,6 @@ TfNastavene* fNastavene = nullptr;
 namespace {
 QString cestaPredvolieb() {
     return paths::inWorkDir(QStringLiteral("predvolby.dat"));
-}
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
 }
 } // namespace
 

@@ -22,10 +22,8 @@ QMessageBox::Icon iconOf(Kind kind) {
         return QMessageBox::Critical;
     case Kind::Confirmation:
         return QMessageBox::Question;
-    case Kind::None:
-        break;
     }
-    return QMessageBox::NoIcon;
+    return QMessageBox::Information;
 }
 
 // The toolkit's own caption of a message that has none of its own.
@@ -39,10 +37,8 @@ QString defaultCaption(Kind kind) {
         return QStringLiteral("Chyba");
     case Kind::Confirmation:
         return QStringLiteral("Potvrdenie");
-    case Kind::None:
-        break;
     }
-    return QStringLiteral("ZORVAN");
+    return {};
 }
 
 class QtHandler : public Handler {

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace dialogs {
 
-enum class Kind { None, Information, Warning, Error, Confirmation };
+enum class Kind { Information, Warning, Error, Confirmation };
 
 enum Button { NoButton = 0, Ok = 1, Cancel = 2, Yes = 4, No = 8, Abort = 16 };
 using Buttons = int;

@@ -5,8 +5,6 @@
 namespace {
 QString kindName(dialogs::Kind k) {
     switch (k) {
-    case dialogs::Kind::None:
-        return QStringLiteral("none");
     case dialogs::Kind::Information:
         return QStringLiteral("information");
     case dialogs::Kind::Warning:

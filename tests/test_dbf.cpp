@@ -207,10 +207,10 @@ private slots:
             << "záznam 2 nemá platný príznak zmazania";
         QTest::newRow("a byte undefined in Windows-1250")
             << patched([](QByteArray& b) { b[b.indexOf("Matica") + 2] = char(0x81); })
-            << "pole NAZOV v zázname 2 obsahuje znak mimo kódovania Windows-1250";
+            << "pole NAZOV v zázname 2 obsahuje neplatný znak";
         QTest::newRow("a NUL inside a text")
             << patched([](QByteArray& b) { b[b.indexOf("Matica") + 2] = '\0'; })
-            << "pole NAZOV v zázname 2 obsahuje znak";
+            << "pole NAZOV v zázname 2 obsahuje neplatný znak";
     }
     void damagedTablesAreRefusedWhole() {
         QFETCH(QByteArray, bytes);

@@ -192,8 +192,7 @@ Table read(const QByteArray& bytes, const QString& fileName, const QList<Column>
                 return QStringLiteral("pole %1 v zázname %2").arg(fieldName(f.name)).arg(r + 1);
             };
             if (f.kind == Kind::Text) {
-                if (!textBytes(raw))
-                    throw fault(where() + QStringLiteral(" obsahuje znak mimo kódovania Windows-1250"));
+                if (!textBytes(raw)) throw fault(where() + QStringLiteral(" obsahuje neplatný znak"));
             } else if (f.kind == Kind::Decimal) {
                 if (!decimalOf(raw))
                     throw fault(

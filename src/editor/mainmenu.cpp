@@ -155,6 +155,8 @@ void TfUdaje::vytvorMenu() {
     spoj(btVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnVymazVse, &TfUdaje::btVymazVseClick);
     spoj(mnMoznosti, &TfUdaje::mnMoznostiClick);
+    spoj(mnManual, &TfUdaje::mnManualClick);
+    spoj(mnAplikacia, &TfUdaje::mnAplikaciaClick);
     spoj(dtVytvor, &TfUdaje::dtVytvorClick);
     spoj(mnZobrazFakturu, &TfUdaje::dtVytvorClick);
     spoj(btNova, &TfUdaje::MenuItem20Click);

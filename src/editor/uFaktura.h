@@ -161,6 +161,8 @@ public:
 
     // Numbering and commands to other windows
     void mnMoznostiClick();
+    void mnManualClick();
+    void mnAplikaciaClick();
 
     // Invoice page and preview
     // Draws the invoice into the preview's page picture at scale s, on a fresh white page.

@@ -1,12 +1,20 @@
 // The PDF file of the invoice page: what a viewer finds in it.
 #include <QtTest>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimeZone>
+#include <memory>
 
+#include "editor/uFaktura.h"
 #include "output/pdfwriter.h"
+#include "output/uNahlad.h"
+#include "platform/picturebox.h"
+#include "settings/uNastavene.h"
+#include "support/document.h"
 #include "support/environment.h"
 #include "support/pdftools.h"
 
@@ -46,11 +54,63 @@ QRect tmavaPlocha(const QImage& page) {
     return r;
 }
 
+// Pure red pixels: the test pictures for the logo and the signature are red.
+int cervene(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == qRgb(255, 0, 0);
+    return n;
+}
+
+void ulozObrazok(const QString& path) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+QAction* akcia(const char* name) {
+    return fUdaje->findChild<QAction*>(QLatin1String(name));
+}
+
+// What the save dialog was asked to be.
+QString ziadost(const dialogs::FileRequest& r) {
+    return QStringLiteral("save=%1 filter=%2 suffix=%3 overwrite=%4 details=%5 name=%6")
+        .arg(r.mode == dialogs::FileRequest::Mode::Save)
+        .arg(r.filter, r.defaultSuffix)
+        .arg(r.confirmOverwrite)
+        .arg(r.detailView)
+        .arg(r.fileName);
+}
+
 } // namespace
 
 class TestPdf : public QObject {
     Q_OBJECT
+    std::unique_ptr<StartedProgram> program;
+
+    // A started program with a valid one-row invoice in the editor, logo and signature on file.
+    void spusti() {
+        program = std::make_unique<StartedProgram>();
+        TfUdaje& f = *fUdaje;
+        f.edFaktura->setText("2024001");
+        const QStringList riadok = {"K1", "Tovar", "2", "ks", "10", "20", "0", "0"};
+        for (int c = 0; c < 8; ++c)
+            f.sgPolozky->setCell(c, 1, riadok[c]);
+        f.cestaLogo = program->folders.inProgram("logo.png");
+        f.cestaPodpis = program->folders.inProgram("podpis.png");
+        ulozObrazok(f.cestaLogo);
+        ulozObrazok(f.cestaPodpis);
+        for (QCheckBox* chb : {fNastavene->chbLogoTlac, fNastavene->chbLogoPDF, fNastavene->chbPodpisTlac,
+                               fNastavene->chbPodpisPDF})
+            chb->setChecked(true);
+    }
+    DialogScript& dlg() { return *program->dlg; }
+    QString subor(const QString& name) { return program->folders.inWork(name); }
+
 private slots:
+    void cleanup() { program.reset(); }
+
     void dateKeepsTheOffset_data() {
         QTest::addColumn<int>("offsetMinutes");
         QTest::addColumn<QByteArray>("expected");
@@ -134,6 +194,146 @@ private slots:
         // The renderer may darken one more pixel where an edge falls inside it.
         QVERIFY2(qAbs(frame.bottom() - 1671) <= 1, qPrintable(QString::number(frame.bottom())));
         QVERIFY2(qAbs(frame.right() - 1178) <= 1, qPrintable(QString::number(frame.right())));
+    }
+
+    void exportWritesThePagePicture_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("toolbar") << "btPdf";
+        QTest::newRow("menu") << "mnPDF";
+    }
+    void exportWritesThePagePicture() {
+        QFETCH(QString, action);
+        spusti();
+        QDir(program->folders.workDir()).mkdir("môj priečinok");
+        const QString cesta = subor("môj priečinok/Faktúra č. 1.pdf");
+        QString request;
+        dlg().file(cesta, [&](const dialogs::FileRequest& r) { request = ziadost(r); });
+        QAction* a = akcia(qPrintable(action));
+        QVERIFY(a->isEnabled());
+        a->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(request, "save=1 filter=Súbory Adobe PDF (*.pdf)|*.pdf|Všetky súbory (*.*)|*.*"
+                          " suffix=pdf overwrite=1 details=1 name=");
+        QVERIFY(!fUdaje->tlacDoPdf);
+
+        QString err;
+        const auto info = pdfInfo(cesta, &err);
+        QCOMPARE(err, QString());
+        QCOMPARE(info.value("Pages"), "1");
+        // The page stays in the preview's picture at the PDF's scale; the file holds it unchanged.
+        const QImage& strana = fNahlad->Platno->picture();
+        QCOMPARE(strana.size(), QSize(895, 1296));
+        QCOMPARE(pdfPicture(cesta).convertToFormat(QImage::Format_RGB888),
+                 strana.convertToFormat(QImage::Format_RGB888));
+        QCOMPARE(runTool("qpdf", {"--check", cesta}).exitCode, 0);
+        QVERIFY(cervene(strana) > 0);
+    }
+
+    void saveDialogProposesTheLastConfirmedName() {
+        spusti();
+        QStringList navrhy;
+        auto zapamataj = [&](const dialogs::FileRequest& r) { navrhy << r.fileName; };
+        dlg()
+            .file(subor("prva.pdf"), zapamataj)
+            .file(std::nullopt, zapamataj)
+            .file(subor("druha.pdf"), zapamataj);
+        for (int i = 0; i < 3; ++i)
+            akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(navrhy, (QStringList{"", subor("prva.pdf"), subor("prva.pdf")}));
+        QVERIFY(QFile::exists(subor("prva.pdf")));
+        QVERIFY(QFile::exists(subor("druha.pdf")));
+    }
+
+    void cancelledExportLeavesTheBiggerPreviewOnly() {
+        spusti();
+        fNastavene->chbLogoTlac->setChecked(true);
+        fNastavene->chbLogoPDF->setChecked(false);
+        fNastavene->chbPodpisTlac->setChecked(false);
+        fNastavene->chbPodpisPDF->setChecked(false);
+        fUdaje->dataZmenene = true;
+        const auto pred = dokument(*fUdaje);
+        dlg().file(std::nullopt);
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(QDir(program->folders.workDir()).entryList(QDir::Files), QStringList());
+        QCOMPARE(dokument(*fUdaje), pred);
+        QVERIFY(fUdaje->dataZmenene);
+        QVERIFY(!fUdaje->tlacDoPdf);
+        QCOMPARE(fNahlad->Platno->picture().size(), QSize(895, 1296));
+        QCOMPARE(cervene(fNahlad->Platno->picture()), 0);
+        // The next preview draws by the print choices again.
+        akcia("dtVytvor")->trigger();
+        QCOMPARE(fNahlad->Platno->picture().size(), QSize(760, 1100));
+        QVERIFY(cervene(fNahlad->Platno->picture()) > 0);
+    }
+
+    void logoOnForPrintOffForPdf() {
+        spusti();
+        fNastavene->chbLogoTlac->setChecked(true);
+        fNastavene->chbLogoPDF->setChecked(false);
+        fNastavene->chbPodpisPDF->setChecked(false);
+        akcia("dtVytvor")->trigger();
+        QVERIFY(cervene(fNahlad->Platno->picture()) > 0);
+        dlg().file(subor("bez loga.pdf"));
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(cervene(pdfPicture(subor("bez loga.pdf"))), 0);
+    }
+
+    void invalidInvoiceIsNotExported() {
+        spusti();
+        fUdaje->edFaktura->clear();
+        dlg().message("ZORVAN", "Nie je zadané číslo faktúry!", dialogs::Kind::Warning, dialogs::Ok,
+                      dialogs::Ok);
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(fNahlad->Platno->picture().isNull());
+        QVERIFY(!fUdaje->tlacDoPdf);
+    }
+
+    void pictureThatIsNoPictureStopsBeforeTheDialog() {
+        spusti();
+        TestFolders::write(fUdaje->cestaLogo, "no picture");
+        dlg().errorReport("logo.png");
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(!fUdaje->tlacDoPdf);
+        QCOMPARE(QDir(program->folders.workDir()).entryList(QDir::Files), QStringList());
+    }
+
+    void fileThatCannotBeWrittenIsReported_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder missing") << "chýba/faktúra.pdf";
+        QTest::newRow("a folder of that name") << "priečinok";
+    }
+    void fileThatCannotBeWrittenIsReported() {
+        QFETCH(QString, name);
+        spusti();
+        QDir(program->folders.workDir()).mkdir("priečinok");
+        dlg().file(subor(name)).errorReport(subor(name));
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(!fUdaje->tlacDoPdf);
+        QCOMPARE(QDir(program->folders.workDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"priečinok"});
+        QVERIFY(QDir(subor("priečinok")).isEmpty());
+    }
+
+    void markedPictureRecordsItsResolution_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("naMeter");
+        QTest::newRow("100 dpi") << 100 << 3937;
+        QTest::newRow("96 dpi") << 96 << 3780;
+        QTest::newRow("beyond 16 bits") << 2000 << 78740;
+    }
+    void markedPictureRecordsItsResolution() {
+        QFETCH(int, dpi);
+        QFETCH(int, naMeter);
+        QImage image(10, 10, QImage::Format_RGB32);
+        TfUdaje::nastavDpi(image, dpi);
+        QCOMPARE(image.dotsPerMeterX(), naMeter);
+        QCOMPARE(image.dotsPerMeterY(), naMeter);
     }
 };
 

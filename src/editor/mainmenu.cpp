@@ -163,4 +163,6 @@ void TfUdaje::vytvorMenu() {
     spoj(MenuItem2, &TfUdaje::MenuItem2Click);
     spoj(sbUlozFak, &TfUdaje::sbUlozFakClick);
     spoj(MenuItem4, &TfUdaje::MenuItem4Click);
+    spoj(btPdf, &TfUdaje::btPdfClick);
+    spoj(mnPDF, &TfUdaje::btPdfClick);
 }

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -168,6 +169,13 @@ public:
     // Draws the invoice on any canvas. Coded rows get "0" in their empty numeric cells.
     void kresliFakturu(PageCanvas& c);
     void dtVytvorClick();
+
+    // PDF export
+    void btPdfClick();
+    // Records the resolution in the picture: dpi dots per inch as whole pixels per metre, both ways.
+    static void nastavDpi(QImage& bitmapa, int dpi);
+    // The PDF file confirmed last in the save dialog, which proposes it next time; empty at first.
+    QString poslednyPdf;
 
     // Runs a command through the general error report, after ending an open cell editor.
     void prikaz(const std::function<void()>& command);

@@ -104,6 +104,10 @@ class TestPdf : public QObject {
         for (QCheckBox* chb : {fNastavene->chbLogoTlac, fNastavene->chbLogoPDF, fNastavene->chbPodpisTlac,
                                fNastavene->chbPodpisPDF})
             chb->setChecked(true);
+        // Stored in the register and issued, unchanged since: the export goes straight to the file.
+        f.fakturaVDb = 1;
+        f.stavFaktury = 0;
+        f.dataZmenene = false;
     }
     DialogScript& dlg() { return *program->dlg; }
     QString subor(const QString& name) { return program->folders.inWork(name); }
@@ -251,6 +255,8 @@ private slots:
         fNastavene->chbLogoPDF->setChecked(false);
         fNastavene->chbPodpisTlac->setChecked(false);
         fNastavene->chbPodpisPDF->setChecked(false);
+        // A new invoice: a store would be refused with messages of its own, none of which comes.
+        fUdaje->fakturaVDb = 0;
         fUdaje->dataZmenene = true;
         const auto pred = dokument(*fUdaje);
         dlg().file(std::nullopt);
@@ -265,6 +271,41 @@ private slots:
         // The next preview draws by the print choices again.
         akcia("dtVytvor")->trigger();
         QCOMPARE(fNahlad->Platno->picture().size(), QSize(760, 1100));
+        QVERIFY(cervene(fNahlad->Platno->picture()) > 0);
+    }
+
+    void refusedStoreStillWritesTheFile() {
+        spusti();
+        fUdaje->fakturaVDb = 0;
+        fUdaje->dataZmenene = true;
+        dlg()
+            .file(subor("nova.pdf"))
+            .errorReport("Databáza faktúr nie je pripojená.")
+            .message("ZORVAN - informácia", "Faktúra nebola uložená. Odpis skladových položiek sa nevykoná.",
+                     dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(pdfInfo(subor("nova.pdf")).value("Pages"), "1");
+        QVERIFY(fUdaje->dataZmenene);
+    }
+
+    void failedWriteOffWritesNoFile() {
+        spusti();
+        // Goods taken from the stock, not yet written off, and no stock register to do it.
+        fUdaje->typPolozky[1] = PolozkaTovar;
+        fUdaje->stavFaktury = 1;
+        fNastavene->chbLogoPDF->setChecked(false);
+        fNastavene->chbPodpisPDF->setChecked(false);
+        dlg()
+            .file(subor("odpis.pdf"))
+            .message("ZORVAN - chyba", "Chyba pri odpise skladových položiek! Vykonavanie zastavené.",
+                     dialogs::Kind::Error, dialogs::Ok, dialogs::Ok);
+        akcia("mnPDF")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(!QFile::exists(subor("odpis.pdf")));
+        QVERIFY(!fUdaje->tlacDoPdf);
+        QCOMPARE(fUdaje->poslednyPdf, subor("odpis.pdf"));
+        akcia("dtVytvor")->trigger();
         QVERIFY(cervene(fNahlad->Platno->picture()) > 0);
     }
 

@@ -170,6 +170,10 @@ public:
     void kresliFakturu(PageCanvas& c);
     void dtVytvorClick();
 
+    // Stock write-off of the invoice being issued: true when it ran to its end or the user
+    // declined it, false when it cannot run.
+    bool kontrolaOdpisu();
+
     // PDF export
     void btPdfClick();
     // Records the resolution in the picture: dpi dots per inch as whole pixels per metre, both ways.

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "editor/uFaktura.h"
+#include "output/outputsteps.h"
 #include "output/pdfwriter.h"
 #include "output/uNahlad.h"
 #include "platform/dialogs.h"
@@ -49,5 +50,7 @@ void TfUdaje::btPdfClick() {
     const auto subor = dialogs::file(dlgUlozPDF(poslednyPdf));
     if (!subor) return;
     poslednyPdf = *subor;
+    DokladEditora doklad(*this);
+    if (!krokyPredVystupom(doklad, spravyPdf())) return;
     textfiles::writeBytes(*subor, pdf::onePage(strana, "Kelvaro 2.1", QDateTime::currentDateTime()));
 }

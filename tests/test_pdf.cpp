@@ -93,10 +93,7 @@ class TestPdf : public QObject {
     void spusti() {
         program = std::make_unique<StartedProgram>();
         TfUdaje& f = *fUdaje;
-        f.edFaktura->setText("2024001");
-        const QStringList riadok = {"K1", "Tovar", "2", "ks", "10", "20", "0", "0"};
-        for (int c = 0; c < 8; ++c)
-            f.sgPolozky->setCell(c, 1, riadok[c]);
+        vyplnJednuPolozku(f);
         f.cestaLogo = program->folders.inProgram("logo.png");
         f.cestaPodpis = program->folders.inProgram("podpis.png");
         ulozObrazok(f.cestaLogo);
@@ -104,10 +101,7 @@ class TestPdf : public QObject {
         for (QCheckBox* chb : {fNastavene->chbLogoTlac, fNastavene->chbLogoPDF, fNastavene->chbPodpisTlac,
                                fNastavene->chbPodpisPDF})
             chb->setChecked(true);
-        // Stored in the register and issued, unchanged since: the export goes straight to the file.
-        f.fakturaVDb = 1;
-        f.stavFaktury = 0;
-        f.dataZmenene = false;
+        akoVystavena(f);
     }
     DialogScript& dlg() { return *program->dlg; }
     QString subor(const QString& name) { return program->folders.inWork(name); }

@@ -165,4 +165,10 @@ void TfUdaje::vytvorMenu() {
     spoj(MenuItem2, &TfUdaje::MenuItem2Click);
     spoj(sbUlozFak, &TfUdaje::sbUlozFakClick);
     spoj(MenuItem4, &TfUdaje::MenuItem4Click);
+    spoj(btPdf, &TfUdaje::btPdfClick);
+    spoj(mnPDF, &TfUdaje::btPdfClick);
+    spoj(btTlac, &TfUdaje::btTlacClick);
+    spoj(mnTlac, &TfUdaje::btTlacClick);
+    spoj(mnNastavTlac, &TfUdaje::mnNastavTlacClick);
+    spoj(mnStrana, &TfUdaje::mnStranaClick);
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -22,8 +23,8 @@
 
 #include "platform/clicklabel.h"
 #include "platform/dialogs.h"
-#include "platform/named.h"
 #include "platform/errors.h"
+#include "platform/named.h"
 #include "platform/typinglimit.h"
 
 TfUdaje* fUdaje = nullptr;

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "platform/dateedit.h"
 #include "platform/stringgrid.h"
@@ -15,13 +16,17 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QToolBar;
 class QWidget;
+
+enum class Vydanie; // the edition of the invoice page: its picture or the printed page
 
 // Row origin of an item row.
 enum : quint8 { PolozkaRucne = 0, PolozkaTovar = 1, PolozkaSluzba = 2 };
@@ -169,7 +174,27 @@ public:
     void kresliFakturu(float s);
     // Draws the invoice on any canvas. Coded rows get "0" in their empty numeric cells.
     void kresliFakturu(PageCanvas& c);
+    void kresliFakturu(PageCanvas& c, Vydanie v);
     void dtVytvorClick();
+
+    // Stock write-off of the invoice being issued: true when it ran to its end or the user
+    // declined it, false when it cannot run.
+    bool kontrolaOdpisu();
+
+    // Printing
+    void btTlacClick();
+    void mnNastavTlacClick();
+    void mnStranaClick();
+    // The printer of the run. The print, printer set-up and page set-up dialogs change it for the
+    // jobs that follow; nothing of it is saved.
+    QPrinter& tlaciaren();
+
+    // PDF export
+    void btPdfClick();
+    // Records the resolution in the picture: dpi dots per inch as whole pixels per metre, both ways.
+    static void nastavDpi(QImage& bitmapa, int dpi);
+    // The PDF file confirmed last in the save dialog, which proposes it next time; empty at first.
+    QString poslednyPdf;
 
     // Runs a command through the general error report, after ending an open cell editor.
     void prikaz(const std::function<void()>& command);
@@ -185,6 +210,7 @@ private:
     void spojUdalosti();
     void vatRule(QSpinBox* field);
     bool m_inRateRule = false;
+    std::unique_ptr<QPrinter> m_tlaciaren;
 };
 
 extern TfUdaje* fUdaje;

@@ -90,7 +90,12 @@ UdajeStrany udajeStrany(const TfUdaje& f) {
 } // namespace
 
 void TfUdaje::kresliFakturu(PageCanvas& c) {
+    kresliFakturu(c, Vydanie::Obrazok);
+}
+
+void TfUdaje::kresliFakturu(PageCanvas& c, Vydanie v) {
     UdajeStrany u = udajeStrany(*this);
+    u.vydanie = v;
     const auto polozky = u.polozky;
     // The "0" filled into coded rows reaches the grid also when the drawing stops on a later row.
     // Cells written by the program are no user edits: dataZmenene stays.

@@ -1,5 +1,6 @@
 // The page head, drawn in its fixed order: boxes first, then the texts that lie on their edges.
 #include "output/pagecanvas.h"
+#include "output/pageedition.h"
 #include "output/pagelayout.h"
 
 namespace {
@@ -11,6 +12,7 @@ void pair(PageCanvas& c, int y, int labelX, const QString& label, int valueX, co
 }
 
 void kresliDodavatela(PageCanvas& c, const UdajeStrany& u) {
+    const int hodnotaBankyX = polohyStrany(u.vydanie, u.inaMena).hodnotaBankyX;
     c.setFont(9, false);
     c.text(55, 52, QStringLiteral(" Dodávateľ "));
     c.setFont(11, true);
@@ -28,15 +30,15 @@ void kresliDodavatela(PageCanvas& c, const UdajeStrany& u) {
     pair(c, 165, 55, QStringLiteral("IČDPH:"), 95, u.icdphDod);
     pair(c, 180, 55, QStringLiteral("E-mail:"), 95, u.mailDod);
     if (!u.webDod.isEmpty()) pair(c, 180, 197, QStringLiteral("Web:"), 232, u.webDod);
-    pair(c, 230, 55, QStringLiteral("Č.účtu:"), 100, u.ucetDod + QStringLiteral(" / ") + u.kodDod);
+    pair(c, 230, 55, QStringLiteral("Č.účtu:"), hodnotaBankyX, u.ucetDod + QStringLiteral(" / ") + u.kodDod);
     pair(c, 230, 235, QStringLiteral("BIC:"), 260, u.swiftDod);
     c.setFont(7, false);
     c.text(55, 250, u.doplnujuce[0]);
     c.text(55, 263, u.doplnujuce[1]);
     c.setFont(9, true);
-    pair(c, 199, 55, QStringLiteral("Banka:"), 100, u.bankaDod);
+    pair(c, 199, 55, QStringLiteral("Banka:"), hodnotaBankyX, u.bankaDod);
     c.setFont(9, false);
-    pair(c, 214, 55, QStringLiteral("IBAN:"), 100, u.ibanDod);
+    pair(c, 214, 55, QStringLiteral("IBAN:"), hodnotaBankyX, u.ibanDod);
 }
 
 void kresliOdberatela(PageCanvas& c, const UdajeStrany& u) {
@@ -57,7 +59,7 @@ void kresliOdberatela(PageCanvas& c, const UdajeStrany& u) {
     c.setPen(1);
     c.rectangle(480, 135, 690, 198);
     c.setFont(9, true);
-    c.text(490, 128, QStringLiteral(" Dodacia adresa "));
+    c.text(490, polohyStrany(u.vydanie, u.inaMena).dodaciaAdresaY, QStringLiteral(" Dodacia adresa "));
     c.setFont(9, false);
     c.text(487, 143, u.odbDodat);
     c.text(487, 160, u.ulicaOdbDodat);
@@ -92,26 +94,28 @@ void kresliPlatbu(PageCanvas& c, const UdajeStrany& u) {
 }
 
 void kresliHlavuTabulky(PageCanvas& c, const UdajeStrany& u) {
+    const PolohyStrany& p = polohyStrany(u.vydanie, u.inaMena);
+    const int y = p.hlavaTabulkyY;
     c.setFont(8, false);
-    c.text(50, 327, QStringLiteral("Kód"));
+    c.text(50, y, QStringLiteral("Kód"));
     c.text(50, 338, QStringLiteral("položky"));
-    c.text(125, 327, QStringLiteral("Názov  položky"));
+    c.text(125, y, QStringLiteral("Názov  položky"));
     c.text(125, 338, QStringLiteral("(popis)"));
-    c.text(430, 327, QStringLiteral("Počet"));
+    c.text(430, y, QStringLiteral("Počet"));
     c.text(437, 338, QStringLiteral("MJ"));
-    c.text(490, 327, QStringLiteral("Cena"));
-    c.text(490, 338, QStringLiteral("za MJ"));
-    c.text(527, 327, QStringLiteral("Zľava"));
+    c.text(490, y, QStringLiteral("Cena"));
+    c.text(p.zaMjX, 338, QStringLiteral("za MJ"));
+    c.text(527, y, QStringLiteral("Zľava"));
     c.text(534, 338, QStringLiteral("[%]"));
     if (!u.neDph) {
-        c.text(559, 327, QStringLiteral("DPH"));
-        c.text(560, 338, QStringLiteral("[%]"));
-        c.text(605, 327, QStringLiteral("Bez"));
+        c.text(p.dphHlavyX, y, QStringLiteral("DPH"));
+        c.text(p.percentoDphX, 338, QStringLiteral("[%]"));
+        c.text(605, y, QStringLiteral("Bez"));
         c.text(604, 338, QStringLiteral("DPH"));
     }
     c.text(650, 338, QStringLiteral("K úhrade"));
     c.setPen(1);
-    c.line(50, 353, 700, 353);
+    c.line(50, p.ciaraHlavyY, 700, p.ciaraHlavyY);
 }
 
 } // namespace

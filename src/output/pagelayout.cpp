@@ -7,6 +7,7 @@
 
 #include "editor/uFaktura.h"
 #include "output/pagecanvas.h"
+#include "output/pageedition.h"
 #include "output/pagemoney.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -26,22 +27,22 @@ void kresliPolozku(PageCanvas& c, std::array<QString, 8>& p, int y, const UdajeS
 
     const double cena = num::toDecimal(p[stCena]);
     c.cellText(420, y, 465, y + 15, y, p[stPocet] + QLatin1Char(' ') + p[stMJ]);
-    c.cellText(468, y, 527, y + 15, y, num::fixed(cena));
-    c.cellText(533, y, 549, y + 15, y, p[stZlava]);
+    sumaPolozky(c, u.vydanie, stlpecCeny, y, num::fixed(cena));
+    c.cellText(533, y, polohyStrany(u.vydanie, u.inaMena).zlavaVpravo, y + 15, y, p[stZlava]);
     double sadzba = 0;
     if (!u.neDph) {
         sadzba = num::toDecimal(p[stDph]);
-        c.cellText(555, y, 572, y + 15, y, p[stDph]);
+        sadzbaPolozky(c, u.vydanie, sadzba, y, p[stDph]);
     }
     const double zlava = p[stZlava].isEmpty() ? 0 : num::toDecimal(p[stZlava]);
     const double zaklad = zakladRiadku(num::toDecimal(p[stPocet]), cena, zlava);
     // The rate is compared as typed: "0" shows no amount without VAT, "00" does.
     if (p[stDph] != QLatin1String("0") && !u.neDph) {
-        c.cellText(575, y, 635, y + 15, y, num::fixed(zaklad));
+        sumaPolozky(c, u.vydanie, stlpecZakladu, y, num::fixed(zaklad));
         sumy.pridajSadzbu(sadzba, zaklad, u.dph10, u.dph20);
     }
     const double spolu = spoluRiadku(zaklad, sadzba);
-    c.cellText(640, y, 700, y + 15, y, num::fixed(spolu));
+    sumaPolozky(c, u.vydanie, stlpecSpolu, y, num::fixed(spolu));
     sumy.kUhrade += num::roundCents(spolu);
     sumy.zalohy += num::toDecimal(p[stZaloha]);
 }
@@ -110,24 +111,23 @@ void kresliRekapitulaciu(PageCanvas& c, int y, const UdajeStrany& u, const SumyS
     c.line(100, y + 110, 100, y + 170);
     c.line(200, y + 110, 200, y + 170);
 
+    const PolohyStrany& p = polohyStrany(u.vydanie, u.inaMena);
     c.setFont(7, false);
-    c.text(55, y + 113, QStringLiteral("Sadzba"));
-    c.text(120, y + 113, QStringLiteral("Základ DPH"));
-    c.text(240, y + 113, QStringLiteral("DPH"));
-    // On a euro page the values start a unit or two above their rectangles, which clip their tops;
-    // on an other-currency page they start at the tops.
-    const bool euro = !u.inaMena;
-    auto hodnoty = [&](int hore, int textHore, double zaklad, double dph) {
-        c.cellText(105, y + hore, 195, y + hore + 10, y + textHore, suma(zaklad, pripona));
-        c.cellText(205, y + hore, 295, y + hore + 10, y + textHore, suma(dph, pripona));
+    c.text(55, y + p.hlavyRekapitulacieY, QStringLiteral("Sadzba"));
+    c.text(120, y + p.hlavyRekapitulacieY, QStringLiteral("Základ DPH"));
+    c.text(240, y + p.hlavyRekapitulacieY, QStringLiteral("DPH"));
+    // A value text that starts above its rectangle loses its top to the clipping.
+    auto hodnoty = [&](const RiadokRekapitulacie& r, double zaklad, double dph) {
+        c.cellText(105, y + r.hore, 195, y + r.dole, y + r.textY, suma(zaklad, pripona));
+        c.cellText(205, y + r.hore, 295, y + r.dole, y + r.textY, suma(dph, pripona));
     };
-    c.text(60, y + 128, QString::number(u.dph10) + QLatin1Char('%'));
-    hodnoty(128, euro ? 127 : 128, sumy.zakladZnizena, sumy.dphZnizena);
-    c.text(60, y + (euro ? 142 : 143), QString::number(u.dph20) + QLatin1Char('%'));
-    hodnoty(143, euro ? 142 : 143, sumy.zakladZakladna, sumy.dphZakladna);
-    c.text(55, y + (euro ? 156 : 158), QStringLiteral("CELKOM"));
-    hodnoty(158, euro ? 156 : 158, sumy.zakladZakladna + sumy.zakladZnizena,
-            sumy.dphZakladna + sumy.dphZnizena);
+    const auto& [znizena, zakladna, celkom] = p.rekapitulacia;
+    c.text(60, y + znizena.popisY, QString::number(u.dph10) + QLatin1Char('%'));
+    hodnoty(znizena, sumy.zakladZnizena, sumy.dphZnizena);
+    c.text(60, y + zakladna.popisY, QString::number(u.dph20) + QLatin1Char('%'));
+    hodnoty(zakladna, sumy.zakladZakladna, sumy.dphZakladna);
+    c.text(55, y + celkom.popisY, QStringLiteral("CELKOM"));
+    hodnoty(celkom, sumy.zakladZakladna + sumy.zakladZnizena, sumy.dphZakladna + sumy.dphZnizena);
 
     if (u.datPlnenie.isEmpty()) return;
     c.setFont(8, false);
@@ -145,9 +145,10 @@ void kresliObrazok(PageCanvas& c, const QString& cesta, int left, int top, int r
 }
 
 void kresliPaticku(PageCanvas& c, int y, const UdajeStrany& u) {
+    const PolohyStrany& p = polohyStrany(u.vydanie, u.inaMena);
     c.setFont(7, false);
     if (u.dualne)
-        c.text(543, y + 93,
+        c.text(p.kurzX, y + 93,
                QStringLiteral("*Konverzný kurz: 1,00 € = ") + num::grouped(u.euro, 3) + QLatin1Char(' ') +
                    u.kodMeny);
     c.text(470, y + 170, QString(85, QLatin1Char('.')));
@@ -155,7 +156,7 @@ void kresliPaticku(PageCanvas& c, int y, const UdajeStrany& u) {
     c.setFont(8, false);
     c.text(50, 1013, QStringLiteral("*Poznámka: ") + u.poznamka);
     c.setFont(7, false);
-    c.cellText(320, 1036, 700, 1048, 1036, QStringLiteral("Spracované programom ZORVAN 2.1"));
+    c.cellText(p.patickaVlavo, 1036, 700, 1048, 1036, QStringLiteral("Spracované programom ZORVAN 2.1"));
     c.line(50, 1034, 700, 1034);
     kresliObrazok(c, u.logo, 50, y + 10, 250, y + 90);
     kresliObrazok(c, u.podpis, 485, y + 105, 655, y + 175);

@@ -5,6 +5,10 @@
 
 class PageCanvas;
 
+// The two editions of the page: the picture that the preview shows and the PDF carries, and the
+// printed page with a few positions of its own.
+enum class Vydanie { Obrazok, Tlac };
+
 // What the page shows, each text as its control holds it.
 struct UdajeStrany {
     // Title and number
@@ -40,6 +44,8 @@ struct UdajeStrany {
     QString poznamka;
     // Picture files; empty when the preferences leave the picture off the page.
     QString logo, podpis;
+
+    Vydanie vydanie = Vydanie::Obrazok;
 };
 
 // The head: title, supplier, customer, delivery address, dates and payment, the item table's head.

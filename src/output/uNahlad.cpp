@@ -68,8 +68,6 @@ TfNahlad::TfNahlad(QWidget* parent) : QWidget(parent, Qt::Window) {
     Bevel2 = separator(Panel1, "Bevel2", 500);
     tbtnTlac = button("tbtnTlac", QStringLiteral("  Tlačiť  faktúru"), "document-print",
                       QStyle::SP_ComputerIcon, 504, 174);
-    // Disabled until a print command is bound to it, as the main window's unbound entries are.
-    tbtnTlac->setEnabled(false);
     Bevel3 = separator(Panel1, "Bevel3", 680);
     tbtnZavri =
         button("tbtnZavri", QStringLiteral("  Exit"), "window-close", QStyle::SP_DialogCloseButton, 686, 113);
@@ -115,6 +113,7 @@ TfNahlad::TfNahlad(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(tbtnZvacsi, &QToolButton::clicked, this, command(&TfNahlad::tbtnZvacsiClick));
     connect(tbtnZmensi, &QToolButton::clicked, this, command(&TfNahlad::tbtnZmensiClick));
     connect(tbtnCale, &QToolButton::clicked, this, command(&TfNahlad::tbtnCaleClick));
+    connect(tbtnTlac, &QToolButton::clicked, this, command(&TfNahlad::tbtnTlacClick));
     connect(tbtnZavri, &QToolButton::clicked, this, &TfNahlad::tbtnZavriClick);
     connect(scbHor, &QScrollBar::valueChanged, this, &TfNahlad::scbHorChange);
     connect(scbVertic, &QScrollBar::valueChanged, this, &TfNahlad::scbVerticChange);
@@ -157,6 +156,10 @@ void TfNahlad::tbtnCaleClick() {
     zobrazMierku(s);
     tbtnZvacsi->setEnabled(true);
     tbtnZmensi->setEnabled(true);
+}
+
+void TfNahlad::tbtnTlacClick() {
+    fUdaje->btTlacClick();
 }
 
 void TfNahlad::tbtnZavriClick() {

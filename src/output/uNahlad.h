@@ -31,6 +31,8 @@ public:
     void tbtnZvacsiClick();
     void tbtnZmensiClick();
     void tbtnCaleClick();
+    // The main window's print command, validation and register steps included.
+    void tbtnTlacClick();
     void tbtnZavriClick();
     // The scroll ranges after a change of the picture's or the window's size.
     void FormResize();

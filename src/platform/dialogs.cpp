@@ -65,6 +65,7 @@ public:
         d.setOption(QFileDialog::DontUseNativeDialog);
         d.setNameFilters(qtFilters(r.filter));
         d.setDefaultSuffix(r.defaultSuffix);
+        if (r.detailView) d.setViewMode(QFileDialog::Detail);
         if (r.mode == FileRequest::Mode::Save) {
             d.setAcceptMode(QFileDialog::AcceptSave);
             d.setFileMode(QFileDialog::AnyFile);

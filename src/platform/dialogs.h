@@ -35,6 +35,7 @@ struct FileRequest {
     bool confirmOverwrite = false; // save: ask before an existing file is replaced
     bool confirmCreate = false;    // save: ask before a file that does not exist is named
     bool mustExist = false;        // open: the file must exist
+    bool detailView = false;       // files listed with their details rather than as a list
 };
 
 struct InputRequest {

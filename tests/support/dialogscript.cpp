@@ -72,11 +72,12 @@ DialogScript& DialogScript::folder(std::optional<QString> answer) {
     return *this;
 }
 
-DialogScript& DialogScript::print(PrintKind kind, bool answer) {
+DialogScript& DialogScript::print(PrintKind kind, bool answer, std::function<void(QPrinter&)> action) {
     Expected e;
     e.type = Type::Print;
     e.printKind = kind;
     e.printAnswer = answer;
+    e.printAction = std::move(action);
     m_expected.push_back(e);
     return *this;
 }
@@ -151,13 +152,14 @@ std::optional<QString> DialogScript::folder(const dialogs::FolderRequest& r) {
     return e->text;
 }
 
-bool DialogScript::print(PrintKind kind, QPrinter*) {
+bool DialogScript::print(PrintKind kind, QPrinter* printer) {
     const auto e = next(Type::Print, QStringLiteral("print dialog %1").arg(int(kind)));
     if (!e) return false;
     if (e->printKind != kind) {
         failures << QStringLiteral("print dialog of another kind: %1").arg(int(kind));
         return false;
     }
+    if (e->printAction) e->printAction(*printer);
     return e->printAnswer;
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/dialogs.h"
 
+class QPrinter;
+
 class DialogScript : public dialogs::Handler {
 public:
     // Expects a message box and answers it.
@@ -23,7 +25,10 @@ public:
     DialogScript& input(std::optional<QString> answer,
                         std::function<void(const dialogs::InputRequest&)> check = {});
     DialogScript& folder(std::optional<QString> answer);
-    DialogScript& print(dialogs::Handler::PrintKind kind, bool answer);
+    // Expects a print, printer set-up or page set-up dialog; the action plays the user's choices
+    // in it on the printer before the answer.
+    DialogScript& print(dialogs::Handler::PrintKind kind, bool answer,
+                        std::function<void(QPrinter&)> action = {});
     // Expects one of the program's own modal windows; the action plays the user inside it and
     // returns the window's result.
     DialogScript& window(const QString& objectName, std::function<int(QDialog&)> action);
@@ -54,6 +59,7 @@ private:
         std::function<void(const dialogs::InputRequest&)> inputCheck;
         PrintKind printKind = PrintKind::Print;
         bool printAnswer = false;
+        std::function<void(QPrinter&)> printAction;
         QString windowName;
         std::function<int(QDialog&)> windowAction;
     };

@@ -78,6 +78,21 @@ void vyplnFakturu(TfUdaje& w, int riadkov) {
     }
 }
 
+void vyplnJednuPolozku(TfUdaje& w) {
+    w.edFaktura->setText(QStringLiteral("2024001"));
+    const QStringList riadok = {QStringLiteral("K1"), QStringLiteral("Tovar"), QStringLiteral("2"),
+                                QStringLiteral("ks"), QStringLiteral("10"),    QStringLiteral("20"),
+                                QStringLiteral("0"),  QStringLiteral("0")};
+    for (int c = 0; c < 8; ++c)
+        w.sgPolozky->setCell(c, 1, riadok[c]);
+}
+
+void akoVystavena(TfUdaje& w) {
+    w.fakturaVDb = 1;
+    w.stavFaktury = 0;
+    w.dataZmenene = false;
+}
+
 QString fixture(const QString& name) {
     return QStringLiteral(ZORVAN_TEST_DATA "/") + name;
 }

@@ -14,5 +14,13 @@ QMap<QString, QString> dokument(const TfUdaje& w);
 // item rows, the second of them a text row continuing the first one's name.
 void vyplnFakturu(TfUdaje& w, int riadkov = 3);
 
+// A valid invoice of one item row: number 2024001, K1 "Tovar", 2 ks at 10 with VAT 20, so 24,00 €
+// to pay.
+void vyplnJednuPolozku(TfUdaje& w);
+
+// The invoice as if stored in the invoice register and issued, unchanged since: output goes
+// straight ahead, without storing or writing off.
+void akoVystavena(TfUdaje& w);
+
 // A file of tests/data.
 QString fixture(const QString& name);

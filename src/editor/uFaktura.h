@@ -118,6 +118,8 @@ public:
     int riadokKlik = 0;
     int stlpecKlik = 0;
     QString cestaOldCislo;
+    // oldcislo.ini exists but could not be read, and no number has been recorded since.
+    bool oldCisloNeprecitane = false;
 
     // Start-up and shut-down
     void fUdajeCreate();
@@ -126,6 +128,9 @@ public:
     bool fUdajeClose();
     // Writes oldcislo.ini with one line and shows it as the last used number.
     void zapisOldCislo(const QString& cislo);
+    // The supplier details from dodavatel.ini, and the last used number from oldcislo.ini.
+    void nacitajDodavatela();
+    void nacitajOldCislo();
 
     // Editing rules
     void ZmenaDat();

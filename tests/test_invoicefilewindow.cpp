@@ -110,6 +110,20 @@ private slots:
         VERIFY_DIALOGS(script());
     }
 
+    // A date the file holds goes into its field whole, also one longer than the calendar writes,
+    // and the next save keeps it.
+    void keepsADateTextWhole() {
+        QByteArray bytes = TestFolders::read(fixture("faktura21.fak"));
+        bytes.replace("\r\n02.04.2024\r\n", "\r\n15. 12. 2008\r\n");
+        const QString path = folders().inWork("datum.fak");
+        TestFolders::write(path, bytes);
+        read(path);
+        QCOMPARE(w().edDatVyst->text(), QStringLiteral("15. 12. 2008"));
+        write(path);
+        QCOMPARE(TestFolders::read(path), bytes);
+        VERIFY_DIALOGS(script());
+    }
+
     // A file of today's format reads into the controls and is written again byte for byte.
     void rewritesAFileOfItsOwnUnchanged() {
         read(fixture("faktura21.fak"));

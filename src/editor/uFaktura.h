@@ -187,7 +187,6 @@ private:
     void vytvorMenu();
     void spojUdalosti();
     void vatRule(QSpinBox* field);
-    bool m_inRateRule = false;
 };
 
 extern TfUdaje* fUdaje;

@@ -263,6 +263,19 @@ private slots:
         QCOMPARE(klik(fNahlad->tbtnZvacsi), "1584 144%");
         QVERIFY(fNahlad->tbtnZmensi->isEnabled());
     }
+
+    // A row whose quantity and discount are both no numbers: the report names the quantity, which
+    // the row's amount takes first.
+    void redrawReportsTheQuantityBeforeTheDiscount() {
+        fUdaje->dtVytvorClick();
+        const QStringList row = {"K1", "A", "2x", "ks", "10", "20", "0", "5y"};
+        for (int c = 0; c < 8; ++c)
+            fUdaje->sgPolozky->setCell(c, 1, row[c]);
+        ScriptedDialogs dlg;
+        dlg->errorReport("\"2x\"");
+        fNahlad->tbtnCale->click();
+        VERIFY_DIALOGS(*dlg);
+    }
 };
 
 QTEST_MAIN(TestPreview)

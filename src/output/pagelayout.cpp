@@ -26,23 +26,24 @@ void kresliPolozku(PageCanvas& c, std::array<QString, 8>& p, int y, const UdajeS
 
     const double cena = num::toDecimal(p[stCena]);
     c.cellText(420, y, 465, y + 15, y, p[stPocet] + QLatin1Char(' ') + p[stMJ]);
-    c.cellText(468, y, 527, y + 15, y, num::fixed(cena));
+    c.cellText(468, y, 527, y + 15, y, sumaRiadku(cena));
     c.cellText(533, y, 549, y + 15, y, p[stZlava]);
     double sadzba = 0;
     if (!u.neDph) {
         sadzba = num::toDecimal(p[stDph]);
         c.cellText(555, y, 572, y + 15, y, p[stDph]);
     }
+    const double pocet = num::toDecimal(p[stPocet]);
     const double zlava = p[stZlava].isEmpty() ? 0 : num::toDecimal(p[stZlava]);
-    const double zaklad = zakladRiadku(num::toDecimal(p[stPocet]), cena, zlava);
+    const double zaklad = zakladRiadku(pocet, cena, zlava);
     // The rate is compared as typed: "0" shows no amount without VAT, "00" does.
     if (p[stDph] != QLatin1String("0") && !u.neDph) {
-        c.cellText(575, y, 635, y + 15, y, num::fixed(zaklad));
+        c.cellText(575, y, 635, y + 15, y, sumaRiadku(zaklad));
         sumy.pridajSadzbu(sadzba, zaklad, u.dph10, u.dph20);
     }
     const double spolu = spoluRiadku(zaklad, sadzba);
-    c.cellText(640, y, 700, y + 15, y, num::fixed(spolu));
-    sumy.kUhrade += num::roundCents(spolu);
+    c.cellText(640, y, 700, y + 15, y, sumaRiadku(spolu));
+    sumy.kUhrade += spolu;
     sumy.zalohy += num::toDecimal(p[stZaloha]);
 }
 

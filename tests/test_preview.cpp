@@ -193,7 +193,9 @@ private slots:
         fNahlad->resize(1000, 900);
         QCOMPARE(fNahlad->pNahlad->size(), QSize(982, 842));
         QCOMPARE(rozsahy(), "V 0..308 page 792, H 0..0 page 732");
+        // Only Exit follows the right edge.
         QCOMPARE(fNahlad->tbtnZavri->x(), 886);
+        QCOMPARE(fNahlad->Bevel3->x(), 680);
     }
 
     void draggingMovesThePage() {

@@ -2,10 +2,14 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSpinBox>
 
 #include "editor/uFaktura.h"
@@ -21,6 +25,47 @@ namespace {
 struct Program : StartedProgram {
     Program() { fUdaje->show(); }
 };
+
+// The program with its window also the active one, so that the focus moves as the user moves it.
+struct ActiveProgram : Program {
+    ActiveProgram() {
+        fUdaje->activateWindow();
+        if (!QTest::qWaitForWindowActive(fUdaje)) qWarning("the main window did not become active");
+    }
+};
+
+// The menu a right click opens on a widget.
+QWidget* openContextMenu(QWidget* w, QPoint at) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+    return QApplication::activePopupWidget();
+}
+
+const QString rateQuestion = QStringLiteral("Chcete zmeniť sadzbu DPH vo všetkých položkách faktúry?");
+
+// The user clicks into a rate field and types a new rate over the old one, without ending the edit.
+void typeRate(QSpinBox* field, const QString& rate) {
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(8, field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, rate);
+}
+
+// The user ends the edit of the focused field: Enter, Tab, Backtab, or a click into another field.
+void endEdit(const QString& how) {
+    QWidget* field = QApplication::focusWidget();
+    if (how == "Enter") {
+        QTest::keyClick(field, Qt::Key_Return);
+        return;
+    }
+    if (how == "Tab")
+        QTest::keyClick(field, Qt::Key_Tab);
+    else if (how == "Backtab")
+        QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(fUdaje->edMenoOdb, Qt::LeftButton);
+    QVERIFY(QApplication::focusWidget() != field);
+}
 
 void fillRow(int r, const QStringList& cells, quint8 origin = PolozkaRucne) {
     for (int c = 0; c < 8; ++c)
@@ -194,32 +239,85 @@ private slots:
     }
 
     void vatRateRule_data() {
+        QTest::addColumn<QString>("end");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("coded");
         QTest::addColumn<QString>("textRow");
-        QTest::newRow("OK: every coded row gets the rate")
-            << int(dialogs::Ok) << QStringList{"23", "23"} << "5";
-        QTest::newRow("Cancel: the cells stay") << int(dialogs::Cancel) << QStringList{"20", "10"} << "5";
+        QTest::newRow("Tab, OK: every coded row gets the rate")
+            << "Tab" << int(dialogs::Ok) << QStringList{"23", "23"} << "5";
+        QTest::newRow("Enter, Cancel: the cells stay")
+            << "Enter" << int(dialogs::Cancel) << QStringList{"20", "10"} << "5";
+        QTest::newRow("Backtab, OK") << "Backtab" << int(dialogs::Ok) << QStringList{"23", "23"} << "5";
+        QTest::newRow("a click into another field, Cancel")
+            << "click" << int(dialogs::Cancel) << QStringList{"20", "10"} << "5";
     }
     void vatRateRule() {
+        QFETCH(QString, end);
         QFETCH(int, answer);
         QFETCH(QStringList, coded);
         QFETCH(QString, textRow);
-        Program p;
+        ActiveProgram p;
         fillRow(1, {"K1", "A", "1", "ks", "10", "20"});
         fillRow(2, {"", "pokračovanie", "", "", "", "5"});
         fillRow(3, {"K3", "B", "1", "ks", "10", "10"});
-        fUdaje->seDph20->setValue(23);
-        p.dlg->message(QStringLiteral("ZORVAN"),
-                       QStringLiteral("Chcete zmeniť sadzbu DPH vo všetkých položkách faktúry?"),
-                       Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Button(answer));
-        emit fUdaje->seDph20->editingFinished();
+        typeRate(fUdaje->seDph20, QStringLiteral("23"));
+        QCOMPARE(p.dlg->log, QStringList());
+        p.dlg->message(QStringLiteral("ZORVAN"), rateQuestion, Kind::Confirmation,
+                       dialogs::Ok | dialogs::Cancel, dialogs::Button(answer));
+        endEdit(end);
         VERIFY_DIALOGS(*p.dlg);
         QCOMPARE(fUdaje->sgPolozky->pickList(stDph), (QStringList{"0", "10", "23"}));
         QCOMPARE(fUdaje->sgPolozky->cell(stDph, 1), coded[0]);
         QCOMPARE(fUdaje->sgPolozky->cell(stDph, 3), coded[1]);
         QCOMPARE(fUdaje->sgPolozky->cell(stDph, 2), textRow);
         QVERIFY(fUdaje->dataZmenene);
+    }
+
+    // Leaving the rate field for another window, a popup or a modal dialog does not end the edit:
+    // no question comes, but the typed rate has marked the invoice, so New offers to save it.
+    void rateQuestionWaitsForTheEndOfTheEdit_data() {
+        QTest::addColumn<QString>("away");
+        QTest::newRow("another window activated") << "window";
+        QTest::newRow("a modal dialog") << "dialog";
+        QTest::newRow("the field's context menu") << "popup";
+    }
+    void rateQuestionWaitsForTheEndOfTheEdit() {
+        QFETCH(QString, away);
+        ActiveProgram p;
+        typeRate(fUdaje->seDph20, QStringLiteral("23"));
+        QVERIFY(fUdaje->dataZmenene);
+        if (away == "window") {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (away == "dialog") {
+            QDialog dialog(fUdaje);
+            new QLineEdit(&dialog);
+            dialog.setModal(true);
+            dialog.show();
+            dialog.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            QVERIFY(!fUdaje->seDph20->hasFocus());
+            dialog.close();
+        } else {
+            // The field's menu runs its own event loop: it is closed from there.
+            bool shown = false;
+            QTimer::singleShot(0, [&shown] {
+                if (QWidget* menu = QApplication::activePopupWidget()) {
+                    shown = true;
+                    menu->close();
+                }
+            });
+            openContextMenu(fUdaje->seDph20, QPoint(8, fUdaje->seDph20->height() / 2));
+            QVERIFY(shown);
+        }
+        QCOMPARE(p.dlg->log, QStringList());
+        QCOMPARE(fUdaje->seDph20->value(), 23);
+        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete uložiť vytvorenú faktúru?"),
+                       Kind::Confirmation, dialogs::Yes | dialogs::No, dialogs::No);
+        fUdaje->btNova->trigger();
+        VERIFY_DIALOGS(*p.dlg);
     }
 
     void currencyChoiceTakesThePreferencesRate_data() {
@@ -288,6 +386,96 @@ private slots:
         VERIFY_DIALOGS(*p.dlg);
         QCOMPARE(fUdaje->sgPolozky->cell(stNazov, 1), QStringLiteral("Prvá"));
         QVERIFY(!fUdaje->dataZmenene);
+    }
+
+    // A press of any button on the title row, on a column title or on the border between two,
+    // leaves no item row as the target of the delete command.
+    void titleRowPressTargetsNoRow_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("border");
+        for (const auto& [name, button] :
+             {std::pair{"left", Qt::LeftButton}, std::pair{"right", Qt::RightButton},
+              std::pair{"middle", Qt::MiddleButton}}) {
+            QTest::addRow("%s button on a title", name) << int(button) << false;
+            QTest::addRow("%s button on a border", name) << int(button) << true;
+        }
+    }
+    void titleRowPressTargetsNoRow() {
+        QFETCH(int, button);
+        QFETCH(bool, border);
+        Program p;
+        fillRow(1, {"K1", "Prvá"});
+        fillRow(2, {"K2", "Druhá"});
+        pressCell(stNazov, 2);
+        QCOMPARE(fUdaje->riadokKlik, 2);
+        QHeaderView* title = fUdaje->sgPolozky->horizontalHeader();
+        const int x =
+            title->sectionViewportPosition(stNazov) + (border ? title->sectionSize(stNazov) - 1 : 20);
+        const QPoint at(x, title->height() / 2);
+        QTest::mousePress(title->viewport(), Qt::MouseButton(button), {}, at);
+        QTest::mouseRelease(title->viewport(), Qt::MouseButton(button), {}, at);
+        QCOMPARE(fUdaje->riadokKlik, 0);
+        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"Prvá\"?"),
+                       Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
+        fUdaje->btVymaz->trigger();
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
+    void doubleClickOnTheTitleRowMarksTheInvoice() {
+        Program p;
+        QHeaderView* title = fUdaje->sgPolozky->horizontalHeader();
+        QTest::mouseDClick(title->viewport(), Qt::LeftButton, {},
+                           QPoint(title->sectionViewportPosition(stNazov) + 20, title->height() / 2));
+        QVERIFY(fUdaje->dataZmenene);
+    }
+
+    // Text the user pastes or drops is refused whole when it would make the field longer than its
+    // limit (12 characters for the invoice number), and taken when it fits.
+    void pastesAndDropsKeepToTheLimit_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        for (const char* way : {"context menu", "middle button", "drop"}) {
+            QTest::addRow("%s, too long", way) << way << "abc" << false;
+            QTest::addRow("%s, fits", way) << way << "ab" << true;
+        }
+    }
+    void pastesAndDropsKeepToTheLimit() {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        Program p;
+        QLineEdit* edit = fUdaje->edFaktura;
+        const QString number = QStringLiteral("1234567890");
+        edit->setText(number);
+        const QPoint at = edit->rect().center();
+        if (way == "context menu") {
+            QApplication::clipboard()->setText(text);
+            auto* menu = qobject_cast<QMenu*>(openContextMenu(edit, at));
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QLatin1String("&Paste"))) paste = a;
+            QVERIFY(paste);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        } else if (way == "middle button") {
+            if (!QApplication::clipboard()->supportsSelection())
+                QSKIP("this system has no selection to paste");
+            QApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, at);
+        } else {
+            QMimeData mime;
+            mime.setText(text);
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &move);
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QApplication::sendEvent(edit, &drop);
+            QCOMPARE(drop.isAccepted(), taken);
+        }
+        QCOMPARE(edit->text().size(), taken ? 12 : 10);
+        QVERIFY(edit->text().contains(taken ? text : number));
     }
 
     void clearAllItems_data() {

@@ -110,6 +110,20 @@ private slots:
         VERIFY_DIALOGS(script());
     }
 
+    // A date the file holds goes into its field whole, also one longer than the calendar writes,
+    // and the next save keeps it.
+    void keepsADateTextWhole() {
+        QByteArray bytes = TestFolders::read(fixture("faktura21.fak"));
+        bytes.replace("\r\n02.04.2024\r\n", "\r\n15. 12. 2008\r\n");
+        const QString path = folders().inWork("datum.fak");
+        TestFolders::write(path, bytes);
+        read(path);
+        QCOMPARE(w().edDatVyst->text(), QStringLiteral("15. 12. 2008"));
+        write(path);
+        QCOMPARE(TestFolders::read(path), bytes);
+        VERIFY_DIALOGS(script());
+    }
+
     // A file of today's format reads into the controls and is written again byte for byte.
     void rewritesAFileOfItsOwnUnchanged() {
         read(fixture("faktura21.fak"));
@@ -203,10 +217,15 @@ private slots:
         VERIFY_DIALOGS(script());
     }
 
-    // Files of the earlier versions, in Windows-1250, over a previous invoice: what they hold comes
-    // in, what they lack stays as the previous invoice had it.
+    // Files of the earlier versions, in Windows-1250, over a previous invoice in CZK: what they hold
+    // comes in, what they lack stays as the previous invoice had it, and the other currency is
+    // always the Slovak crown at its conversion rate.
     void readsTheEarlierVersions_data() {
         QTest::addColumn<QString>("file");
+        // Lines of the file replaced before it is read, as "line number=text".
+        QTest::addColumn<QStringList>("changes");
+        // Whether the previous invoice was in the other currency.
+        QTest::addColumn<bool>("inaMenaPred");
         // "name=value", or a bare name for a control that keeps the previous invoice's value.
         QTest::addColumn<QStringList>("expected");
         const QStringList vsetky = {
@@ -214,54 +233,67 @@ private slots:
             "edDodavatel=Tesárstvo Čierny", "edKodDod=1100", "edIcdphDod=SK1020304050",
             "edWebDod=www.tesar.example", "sgPolozky[1,2]=dĺžka 4 m",
             "sgPolozky[3,1]=", "sgPolozky[7,1]=", "sgPolozky[0,4]=", "sgPolozky[5,3]=19",
-            // Not in these versions: the delivery address, the supplier's IBAN and BIC, the currency,
-            // the rate, the VAT rates and the advance box keep the previous invoice's values.
-            "edOdbDodat", "edPscOdbDodat", "edIbanDod", "edSwiftDod", "cbMena", "edEuro", "seDph20",
-            "seDph10", "chbZalohova"};
-        QTest::newRow("1.5") << "faktura15.fak"
-                             << vsetky +
-                                    QStringList{"edFaktura=2009015", "cbPlatba=1 V hotovosti",
-                                                // the customer's IBAN line is not taken over
-                                                "edIbanOdb", "sgPoznamky[0,0]=Zapísaný v ŽR OÚ Bratislava",
-                                                "edPoznamka=Ďakujeme za nákup", "edDatPlnenie=15.03.2009",
-                                                "chbNeDph=unchecked", "chbInaMena=checked",
-                                                // "Sk" checked the dual display before its line cleared it
-                                                "chbDualne=unchecked", "sgPolozky[2,1]=12,5",
-                                                "sgPolozky[4,1]=12,50", "sgPolozky[6,3]=100,50"};
+            // Not in these versions: the delivery address, the supplier's IBAN and BIC, the VAT rates
+            // and the advance box keep the previous invoice's values.
+            "edOdbDodat", "edPscOdbDodat", "edIbanDod", "edSwiftDod", "seDph20", "seDph10", "chbZalohova",
+            "cbMena=0 SKK - Slovenská koruna", "edEuro=30,126"};
+        const QStringList verzia15 = {"edFaktura=2009015", "cbPlatba=1 V hotovosti",
+                                      // the customer's IBAN line is not taken over
+                                      "edIbanOdb", "sgPoznamky[0,0]=Zapísaný v ŽR OÚ Bratislava",
+                                      "edPoznamka=Ďakujeme za nákup", "edDatPlnenie=15.03.2009",
+                                      "chbNeDph=unchecked", "sgPolozky[2,1]=12,5", "sgPolozky[4,1]=12,50",
+                                      "sgPolozky[6,3]=100,50"};
+        QTest::newRow("1.5 in crowns")
+            << "faktura15.fak" << QStringList() << false
+            << vsetky + verzia15 +
+                   // "Sk" checked the dual display before its line cleared it
+                   QStringList{"chbInaMena=checked", "chbDualne=unchecked", "chbDualne.enabled=false"};
+        QTest::newRow("1.5 in euro, shown in both currencies")
+            << "faktura15.fak" << QStringList{"44= ", "45=Dualne"} << true
+            << vsetky + verzia15 +
+                   QStringList{"chbInaMena=unchecked", "chbDualne=checked", "chbDualne.enabled=true"};
         const QStringList staraMena = {"edIbanOdb=SK8909000000000012345678",
                                        "edDatPlnenie=",
                                        "chbNeDph=unchecked",
                                        "chbInaMena=checked",
                                        "chbDualne=checked",
+                                       "chbDualne.enabled=false",
                                        "sgPolozky[2,1]=12.5",
                                        "sgPolozky[4,1]=12.50",
                                        "sgPolozky[6,3]=100.50"};
-        QTest::newRow("1.2") << "faktura12.fak"
+        QTest::newRow("1.2") << "faktura12.fak" << QStringList() << false
                              << vsetky + staraMena +
                                     QStringList{"edFaktura=2009015", "sgPoznamky[0,1]=č. 123-4567",
                                                 "edPoznamka=Ďakujeme za nákup"};
-        QTest::newRow("1.1a") << "faktura11a.fak"
+        QTest::newRow("1.1a") << "faktura11a.fak" << QStringList() << false
                               << vsetky + staraMena +
                                      QStringList{"edFaktura=2008č7", "cbPlatba=0 Prevodom",
                                                  "sgPoznamky[0,0]=", "sgPoznamky[0,1]=", "edPoznamka="};
     }
     void readsTheEarlierVersions() {
         QFETCH(QString, file);
+        QFETCH(QStringList, changes);
+        QFETCH(bool, inaMenaPred);
         QFETCH(QStringList, expected);
+        QList<QByteArray> lines = TestFolders::read(fixture(file)).split('\n');
+        for (const QString& c : changes)
+            lines[c.section('=', 0, 0).toInt() - 1] = c.section('=', 1).toLatin1() + '\r';
+        const QString path = folders().inWork(file);
+        TestFolders::write(path, lines.join('\n'));
         vyplnFakturu(w());
-        w().chbInaMena->setChecked(false);
+        w().chbInaMena->setChecked(inaMenaPred);
         w().chbNeDph->setChecked(true);
         w().sgPolozky->setCell(stKod, 4, QStringLiteral("K4"));
         const QMap<QString, QString> before = dokument(w());
         if (file == QLatin1String("faktura11a.fak")) otazkaBezHlavicky(script(), dialogs::Ok);
-        read(fixture(file));
-        const QMap<QString, QString> d = dokument(w());
+        read(path);
+        QMap<QString, QString> d = dokument(w());
+        d["chbDualne.enabled"] = w().chbDualne->isEnabled() ? "true" : "false";
         for (const QString& e : expected) {
             const QString name = e.section(QLatin1Char('='), 0, 0);
             QVERIFY2(d.contains(name), qPrintable(name));
             QCOMPARE(d[name], e.contains(QLatin1Char('=')) ? e.section(QLatin1Char('='), 1) : before[name]);
         }
-        QVERIFY(!w().chbDualne->isEnabled());
         QVERIFY(w().suborPriradeny);
         VERIFY_DIALOGS(script());
     }

@@ -103,6 +103,11 @@ private slots:
         QTest::newRow("fixed") << num::fixed(1234.5) << "1234,50";
         QTest::newRow("fixed negative") << num::fixed(-3) << "-3,00";
         QTest::newRow("fixed negative zero") << num::fixed(-0.001) << "0,00";
+        QTest::newRow("fixed half cent down to even") << num::fixed(0.125) << "0,12";
+        QTest::newRow("fixed half cent up to even") << num::fixed(0.375) << "0,38";
+        QTest::newRow("fixed as Round takes it") << num::fixed(12.915) << "12,92";
+        QTest::newRow("grouped half cent to even")
+            << num::grouped(1234.125) << QStringLiteral("1\u00A0234,12");
         QTest::newRow("grouped") << num::grouped(1234.5) << QStringLiteral("1\u00A0234,50");
         QTest::newRow("grouped millions")
             << num::grouped(-1234567.891) << QStringLiteral("-1\u00A0234\u00A0567,89");

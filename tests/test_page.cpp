@@ -204,6 +204,45 @@ private slots:
         QCOMPARE(sucty(c, 370).value(0), kUhrade);
     }
 
+    // Every amount a row shows is its value to the cent, halves to even, and the row's total is its
+    // base plus its VAT: the row, the recapitulation and the amount to pay agree to the cent.
+    void rowAddsUpToWhatItShows_data() {
+        QTest::addColumn<QString>("cena");
+        QTest::addColumn<QString>("dph");
+        QTest::addColumn<int>("dph20");
+        QTest::addColumn<QStringList>("bunky"); // price, base, total
+        QTest::addColumn<QString>("kUhrade");
+        QTest::addColumn<QStringList>("rekap"); // base and VAT of the CELKOM line
+        QTest::newRow("10,50 at 23 %: VAT 2,415 to 2,42")
+            << "10,50"
+            << "23" << 23 << QStringList{"10,50", "10,50", "12,92"} << "12,92 €"
+            << QStringList{"10,50 €", "2,42 €"};
+        QTest::newRow("3,75 at 10 %: VAT 0,375 to 0,38") << "3,75"
+                                                         << "10" << 20 << QStringList{"3,75", "3,75", "4,13"}
+                                                         << "4,13 €" << QStringList{"3,75 €", "0,38 €"};
+        QTest::newRow("a price of 0,125 shows as its base")
+            << "0,125"
+            << "20" << 20 << QStringList{"0,12", "0,12", "0,14"} << "0,14 €"
+            << QStringList{"0,12 €", "0,02 €"};
+    }
+    void rowAddsUpToWhatItShows() {
+        QFETCH(QString, cena);
+        QFETCH(QString, dph);
+        QFETCH(int, dph20);
+        QFETCH(QStringList, bunky);
+        QFETCH(QString, kUhrade);
+        QFETCH(QStringList, rekap);
+        UdajeStrany u = faktura({polozka("A", "1", cena, dph)});
+        u.dph20 = dph20;
+        const RecordingCanvas c = nakresli(u);
+        QStringList shown;
+        for (int x : {468, 575, 640})
+            shown << c.at(x, 355).value(0).section('"', 1, 1);
+        QCOMPARE(shown, bunky);
+        QCOMPARE(sucty(c, 370).value(0), kUhrade);
+        QCOMPARE(rekapitulacia(c, 370).mid(4), rekap);
+    }
+
     void amountToInvoiceSumsRoundedRowTotals() {
         // Each row: base 0,125 -> 0,12, total 0,144 -> 0,14, VAT Round(20 x 0,12) / 100 = 0,02.
         UdajeStrany u =

@@ -193,7 +193,9 @@ private slots:
         fNahlad->resize(1000, 900);
         QCOMPARE(fNahlad->pNahlad->size(), QSize(982, 842));
         QCOMPARE(rozsahy(), "V 0..308 page 792, H 0..0 page 732");
+        // Only Exit follows the right edge.
         QCOMPARE(fNahlad->tbtnZavri->x(), 886);
+        QCOMPARE(fNahlad->Bevel3->x(), 680);
     }
 
     void draggingMovesThePage() {
@@ -262,6 +264,19 @@ private slots:
         fUdaje->sgPolozky->setCell(stCena, 1, "10,5");
         QCOMPARE(klik(fNahlad->tbtnZvacsi), "1584 144%");
         QVERIFY(fNahlad->tbtnZmensi->isEnabled());
+    }
+
+    // A row whose quantity and discount are both no numbers: the report names the quantity, which
+    // the row's amount takes first.
+    void redrawReportsTheQuantityBeforeTheDiscount() {
+        fUdaje->dtVytvorClick();
+        const QStringList row = {"K1", "A", "2x", "ks", "10", "20", "0", "5y"};
+        for (int c = 0; c < 8; ++c)
+            fUdaje->sgPolozky->setCell(c, 1, row[c]);
+        ScriptedDialogs dlg;
+        dlg->errorReport("\"2x\"");
+        fNahlad->tbtnCale->click();
+        VERIFY_DIALOGS(*dlg);
     }
 };
 

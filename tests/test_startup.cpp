@@ -150,18 +150,67 @@ private slots:
         QVERIFY(fUdaje->close());
     }
 
-    void unreadableSupplierFileEndsTheSetUpStep() {
+    // A file that exists but cannot be read (here a folder in its place) ends the set-up step with
+    // the general error report. The last used number is read all the same, and a number file that
+    // could not be read is left as it is at the close, unless a number was recorded since.
+    void lastUsedNumberSurvivesUnreadableFiles_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("afterClose"); // empty: oldcislo.ini is still the folder
+        QTest::newRow("supplier file at start") << "supplier at start"
+                                                << "7" << QByteArray("7\r\n");
+        QTest::newRow("supplier file at New") << "supplier at New"
+                                              << "7" << QByteArray("7\r\n");
+        QTest::newRow("number file") << "number"
+                                     << "" << QByteArray();
+        QTest::newRow("number file, then an invoice saved") << "number, then saved"
+                                                            << "5" << QByteArray("5\r\n");
+    }
+    void lastUsedNumberSurvivesUnreadableFiles() {
+        QFETCH(QString, when);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, afterClose);
         TestFolders folders;
-        // A folder where the file should be exists but cannot be read as a file.
-        QDir(folders.programDir()).mkdir(QStringLiteral("dodavatel.ini"));
-        TestFolders::write(folders.inProgram(QStringLiteral("oldcislo.ini")), "7\r\n");
+        const QString dodavatel = folders.inProgram(QStringLiteral("dodavatel.ini"));
+        const QString oldcislo = folders.inProgram(QStringLiteral("oldcislo.ini"));
+        if (when == "supplier at start")
+            QDir().mkdir(dodavatel);
+        else
+            folders.writeSupplier(sampleSupplier());
+        if (when.startsWith("number"))
+            QDir().mkdir(oldcislo);
+        else
+            TestFolders::write(oldcislo, "7\r\n");
         ScriptedDialogs dlg;
-        dlg->errorReport(QStringLiteral("dodavatel.ini"));
+        if (when != "supplier at New")
+            dlg->errorReport(when == "supplier at start" ? "dodavatel.ini" : "oldcislo.ini");
         ProgramWindows windows;
+        fUdaje->show();
+        if (when == "supplier at New") {
+            QFile::remove(dodavatel);
+            QDir().mkdir(dodavatel);
+            dlg->errorReport("dodavatel.ini");
+            fUdaje->btNova->trigger();
+        }
+        if (when == "number, then saved") {
+            // The user mends the file's place and saves an invoice: its number is the last used one.
+            QDir().rmdir(oldcislo);
+            fUdaje->edFaktura->setText(QStringLiteral("5"));
+            dlg->file(folders.inWork(QStringLiteral("f.fak")));
+            fUdaje->sbUlozFak->trigger();
+            TestFolders::write(oldcislo, "written by another program\r\n");
+        }
+        QCOMPARE(fUdaje->lnaposledy->text(), label);
+        // New stopped before it cleared the unsaved-changes flag of the new invoice's fields.
+        if (when == "supplier at New")
+            dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete uložiť vytvorenú faktúru?"),
+                         Kind::Confirmation, dialogs::Yes | dialogs::No, dialogs::No);
+        QVERIFY(fUdaje->close());
         VERIFY_DIALOGS(*dlg);
-        // The steps after the supplier file did not run.
-        QCOMPARE(fUdaje->lnaposledy->text(), QString());
-        QVERIFY(fUdaje->isEnabled());
+        if (afterClose.isEmpty())
+            QVERIFY(QFileInfo(oldcislo).isDir());
+        else
+            QCOMPARE(TestFolders::read(oldcislo), afterClose);
     }
 
     void closingWithUnsavedChanges_data() {

@@ -24,9 +24,7 @@ QString dph(const QString& n) {
 }
 QString sadzba(const QString& n, int reduced = 10, int basic = 20) {
     return QStringLiteral("V položke *%1* je uvedená neplatná sadzba DPH. Platné sadzby sú 0%,%2% alebo %3%!")
-        .arg(n)
-        .arg(reduced)
-        .arg(basic);
+        .arg(n, QString::number(reduced), QString::number(basic));
 }
 QString zlava(const QString& n) {
     return QStringLiteral("V stĺpci \"Zľava\" položky *%1* nieje celé číslo. Zadaj číselný údaj!!!").arg(n);
@@ -103,6 +101,14 @@ private slots:
             << Rows{item("A", "1", "1", "15"), item("B", "1", "1", "300"),
                     item("C", "1", "1", "99999999999999999999999")}
             << QStringList{sadzba("A"), sadzba("B"), sadzba("C")} << -1 << false;
+        QTest::newRow("a name with markers of its own")
+            << "1"
+            << ""
+            << "" << false << 30.126 << Rows{item("Tovar %1 %2", "1", "1", "15")}
+            << QStringList{QStringLiteral(
+                   "V položke *Tovar %1 %2* je uvedená neplatná sadzba DPH. Platné sadzby "
+                   "sú 0%,10% alebo 20%!")}
+            << -1 << false;
         QTest::newRow("discounts that fit the register pass")
             << "1"
             << ""

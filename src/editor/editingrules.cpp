@@ -54,9 +54,6 @@ void TfUdaje::obnovZoznamDph() {
 }
 
 void TfUdaje::vatRule(QSpinBox* field) {
-    // Leaving the field for the question's own window ends its editing once more.
-    if (m_inRateRule) return;
-    m_inRateRule = true;
     dataZmenene = true;
     obnovZoznamDph();
     if (dialogs::message(QStringLiteral("ZORVAN"),
@@ -66,7 +63,6 @@ void TfUdaje::vatRule(QSpinBox* field) {
         for (int r = 1; r <= pocetRiadkov; ++r)
             if (!sgPolozky->cell(stKod, r).isEmpty()) sgPolozky->setCell(stDph, r, rate);
     }
-    m_inRateRule = false;
 }
 
 void TfUdaje::seDph10Change() {

@@ -160,9 +160,6 @@ Citanie citaj(const Rozlozenie& r, const QList<QByteArray>& riadky) {
         case D::Mena:
             c.kroky << krokZaskrtni(ovladac, surovy(n) != QByteArrayLiteral("\xE2\x82\xAC"));
             break;
-        case D::MenaSk:
-            if (surovy(n) == "Sk") c.kroky << krokZaskrtni(ovladac, true);
-            break;
         case D::Index:
         case D::Sadzba:
         case D::Kurz: {

@@ -31,7 +31,6 @@ struct Pole {
         Index,     // a whole number, the item index of a combo box
         Slovo,     // a check box: checked exactly when the line is `ano`; written as `ano` or `nie`
         Mena,      // chbInaMena: unchecked exactly when the line is "€"; written as "€" or cbMena's text
-        MenaSk,    // chbInaMena of version 1.5: "Sk" checks it, anything else leaves it
         Kurz,      // edEuro: a decimal number, its first dot read as a comma
         Sadzba,    // a VAT rate field: a whole number
         Nepouzity, // a line read past

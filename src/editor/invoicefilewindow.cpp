@@ -57,7 +57,6 @@ QString hodnota(TfUdaje& w, const faktura::Pole& p) {
         return num::shortest(ovladac<QDoubleSpinBox>(w, meno)->value());
     case D::Sadzba:
         return QString::number(ovladac<QSpinBox>(w, meno)->value());
-    case D::MenaSk:
     case D::Nepouzity:
     case D::ZoznamDph:
         break; // no line the writer writes

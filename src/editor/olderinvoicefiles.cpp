@@ -23,12 +23,25 @@ QList<Pole> hlavnePolia(const Pole& ibanOdberatela) {
     return polia;
 }
 
+// Every file of these versions comes from the time of the Slovak crown: its other currency is the
+// crown at the conversion rate, whatever invoice was open before. The entry is chosen as a program
+// choice, without the user's currency handler.
+QList<Krok> slovenskaKoruna() {
+    Krok mena{Krok::Druh::Index, QStringLiteral("cbMena")};
+    mena.cislo = 0;
+    Krok kurz{Krok::Druh::Cislo, QStringLiteral("edEuro")};
+    kurz.cislo = 30.126;
+    return {mena, kurz};
+}
+
 // These versions kept no tax point date, no VAT-payer choice and invoiced only in the other
 // currency, shown beside the euro.
 QList<Krok> staraMena() {
-    return {krokText(QStringLiteral("edDatPlnenie"), QString()),
-            krokZaskrtni(QStringLiteral("chbNeDph"), false), krokZaskrtni(QStringLiteral("chbInaMena"), true),
-            krokZaskrtni(QStringLiteral("chbDualne"), true)};
+    return QList<Krok>{krokText(QStringLiteral("edDatPlnenie"), QString()),
+                       krokZaskrtni(QStringLiteral("chbNeDph"), false),
+                       krokZaskrtni(QStringLiteral("chbInaMena"), true),
+                       krokZaskrtni(QStringLiteral("chbDualne"), true)} +
+           slovenskaKoruna();
 }
 
 } // namespace
@@ -38,9 +51,10 @@ const Rozlozenie& rozlozenie15() {
         // Line 23 held the customer's IBAN in a form this program does not take over.
         QList<Pole> polia = hlavnePolia({D::Nepouzity});
         polia << poliaPoznamok() << Pole{D::Text, "edDatPlnenie"};
-        polia << Pole{D::Slovo, "chbNeDph", 0, "Neplatca_DPH"} << Pole{D::MenaSk, "chbInaMena"}
+        // "Sk" invoices in crowns; anything else is a euro invoice, perhaps shown in both currencies.
+        polia << Pole{D::Slovo, "chbNeDph", 0, "Neplatca_DPH"} << Pole{D::Slovo, "chbInaMena", 0, "Sk"}
               << Pole{D::Slovo, "chbDualne", 0, "Dualne"};
-        return Rozlozenie{textfiles::Encoding::Windows1250, 2, {}, polia, stlpce(true), {}};
+        return Rozlozenie{textfiles::Encoding::Windows1250, 2, {}, polia, stlpce(true), slovenskaKoruna()};
     }();
     return r;
 }

@@ -52,6 +52,26 @@ void TfUdaje::fUdajeCreate() {
     lnaposledy->clear();
     cestaOldCislo = paths::inProgramDir(QStringLiteral("oldcislo.ini"));
 
+    // The last used number is read also when the supplier file fails: without it the next-number
+    // command has nothing to count from, and closing would write the empty label over the file.
+    try {
+        nacitajDodavatela();
+    } catch (const AppError&) {
+        // The supplier's error is the one reported; a number file that fails as well is still
+        // kept from being overwritten at the close.
+        try {
+            nacitajOldCislo();
+        } catch (const AppError&) {
+        }
+        throw;
+    }
+    nacitajOldCislo();
+
+    suborPriradeny = false;
+    dataZmenene = false;
+}
+
+void TfUdaje::nacitajDodavatela() {
     const QString dodavatel = paths::inProgramDir(QStringLiteral("dodavatel.ini"));
     if (QFile::exists(dodavatel)) {
         QStringList l = textfiles::readLines(dodavatel, 22);
@@ -76,14 +96,14 @@ void TfUdaje::fUdajeCreate() {
                            "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
             dialogs::Kind::Information, dialogs::Ok);
     }
+}
 
-    if (QFile::exists(cestaOldCislo)) {
-        const QStringList l = textfiles::readLines(cestaOldCislo, 1);
-        lnaposledy->setText(l.value(0));
-    }
-
-    suborPriradeny = false;
-    dataZmenene = false;
+void TfUdaje::nacitajOldCislo() {
+    // Until the file is read, the label does not hold the number the file keeps.
+    oldCisloNeprecitane = QFile::exists(cestaOldCislo);
+    if (!oldCisloNeprecitane) return;
+    lnaposledy->setText(textfiles::readLines(cestaOldCislo, 1).value(0));
+    oldCisloNeprecitane = false;
 }
 
 void TfUdaje::MenuItem8Click() {
@@ -95,7 +115,8 @@ void TfUdaje::MenuItem8Click() {
 bool TfUdaje::fUdajeClose() {
     if (dataZmenene && !ZapisFakturu()) return false;
     suborPriradeny = false;
-    zapisOldCislo(lnaposledy->text());
+    // A number the file holds but the program could not read is kept, unless one was recorded since.
+    if (!oldCisloNeprecitane) zapisOldCislo(lnaposledy->text());
     QCoreApplication::quit();
     return true;
 }
@@ -103,4 +124,5 @@ bool TfUdaje::fUdajeClose() {
 void TfUdaje::zapisOldCislo(const QString& cislo) {
     textfiles::writeLines(cestaOldCislo, {cislo});
     lnaposledy->setText(cislo);
+    oldCisloNeprecitane = false;
 }

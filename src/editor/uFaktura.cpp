@@ -23,6 +23,7 @@
 
 #include "platform/clicklabel.h"
 #include "platform/dialogs.h"
+#include "platform/editingend.h"
 #include "platform/errors.h"
 #include "platform/named.h"
 #include "platform/typinglimit.h"
@@ -425,8 +426,13 @@ void TfUdaje::spojUdalosti() {
     connect(chbZobrazDod, &QCheckBox::toggled, this, handler(&TfUdaje::chbZobrazDodChange));
     connect(chbInaMena, &QCheckBox::toggled, this, handler(&TfUdaje::chbInaMenaChange));
     connect(cbMena, &QComboBox::activated, this, handler(&TfUdaje::cbMenaChange));
-    connect(seDph10, &QSpinBox::editingFinished, this, handler(&TfUdaje::seDph10Change));
-    connect(seDph20, &QSpinBox::editingFinished, this, handler(&TfUdaje::seDph20Change));
+    // A rate the user changes marks the invoice at once, so New, Open or closing offer to save it
+    // also while its field is still being edited; the question about the items waits for the end of
+    // the edit.
+    for (QSpinBox* rate : {seDph10, seDph20})
+        connect(rate, &QSpinBox::valueChanged, this, &TfUdaje::ZmenaDat);
+    connect(new EditingEnd(seDph10), &EditingEnd::ended, this, handler(&TfUdaje::seDph10Change));
+    connect(new EditingEnd(seDph20), &EditingEnd::ended, this, handler(&TfUdaje::seDph20Change));
     connect(sgPolozky, &StringGrid::cellPressed, this, &TfUdaje::sgPolozkyMouseDown);
     connect(sgPolozky, &StringGrid::doubleClicked, this, handler(&TfUdaje::sgPolozkyDblClick));
 }

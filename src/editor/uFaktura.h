@@ -123,6 +123,8 @@ public:
     int riadokKlik = 0;
     int stlpecKlik = 0;
     QString cestaOldCislo;
+    // oldcislo.ini exists but could not be read, and no number has been recorded since.
+    bool oldCisloNeprecitane = false;
 
     // Start-up and shut-down
     void fUdajeCreate();
@@ -131,6 +133,9 @@ public:
     bool fUdajeClose();
     // Writes oldcislo.ini with one line and shows it as the last used number.
     void zapisOldCislo(const QString& cislo);
+    // The supplier details from dodavatel.ini, and the last used number from oldcislo.ini.
+    void nacitajDodavatela();
+    void nacitajOldCislo();
 
     // Editing rules
     void ZmenaDat();
@@ -209,7 +214,6 @@ private:
     void vytvorMenu();
     void spojUdalosti();
     void vatRule(QSpinBox* field);
-    bool m_inRateRule = false;
     std::unique_ptr<QPrinter> m_tlaciaren;
 };
 

@@ -73,9 +73,7 @@ bool skontrolujFakturu(KontrolaVstup& v) {
             if (!valid &&
                 !problem(QStringLiteral("V položke *%1* je uvedená neplatná sadzba DPH. Platné sadzby sú "
                                         "0%,%2% alebo %3%!")
-                             .arg(name)
-                             .arg(v.dph10)
-                             .arg(v.dph20)))
+                             .arg(name, QString::number(v.dph10), QString::number(v.dph20))))
                 return false;
         }
         // The register keeps the discount in a 16-bit column.

@@ -27,23 +27,24 @@ void kresliPolozku(PageCanvas& c, std::array<QString, 8>& p, int y, const UdajeS
 
     const double cena = num::toDecimal(p[stCena]);
     c.cellText(420, y, 465, y + 15, y, p[stPocet] + QLatin1Char(' ') + p[stMJ]);
-    sumaPolozky(c, u.vydanie, stlpecCeny, y, num::fixed(cena));
+    sumaPolozky(c, u.vydanie, stlpecCeny, y, sumaRiadku(cena));
     c.cellText(533, y, polohyStrany(u.vydanie, u.inaMena).zlavaVpravo, y + 15, y, p[stZlava]);
     double sadzba = 0;
     if (!u.neDph) {
         sadzba = num::toDecimal(p[stDph]);
         sadzbaPolozky(c, u.vydanie, sadzba, y, p[stDph]);
     }
+    const double pocet = num::toDecimal(p[stPocet]);
     const double zlava = p[stZlava].isEmpty() ? 0 : num::toDecimal(p[stZlava]);
-    const double zaklad = zakladRiadku(num::toDecimal(p[stPocet]), cena, zlava);
+    const double zaklad = zakladRiadku(pocet, cena, zlava);
     // The rate is compared as typed: "0" shows no amount without VAT, "00" does.
     if (p[stDph] != QLatin1String("0") && !u.neDph) {
-        sumaPolozky(c, u.vydanie, stlpecZakladu, y, num::fixed(zaklad));
+        sumaPolozky(c, u.vydanie, stlpecZakladu, y, sumaRiadku(zaklad));
         sumy.pridajSadzbu(sadzba, zaklad, u.dph10, u.dph20);
     }
     const double spolu = spoluRiadku(zaklad, sadzba);
-    sumaPolozky(c, u.vydanie, stlpecSpolu, y, num::fixed(spolu));
-    sumy.kUhrade += num::roundCents(spolu);
+    sumaPolozky(c, u.vydanie, stlpecSpolu, y, sumaRiadku(spolu));
+    sumy.kUhrade += spolu;
     sumy.zalohy += num::toDecimal(p[stZaloha]);
 }
 

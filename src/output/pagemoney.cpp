@@ -13,7 +13,9 @@ double dphRiadku(double sadzba, double zaklad) {
 }
 
 double spoluRiadku(double zaklad, double sadzba) {
-    return zaklad + sadzba * zaklad / 100;
+    // The base and the VAT are each in cents already; a total rounded on its own could take a half
+    // cent the other way, and the page would not add up.
+    return num::roundCents(zaklad + dphRiadku(sadzba, zaklad));
 }
 
 void SumyStrany::pridajSadzbu(double sadzba, double zaklad, int dph10, int dph20) {
@@ -33,6 +35,10 @@ std::optional<double> dualnaSuma(double suma, double kurz, bool inaMena) {
     // output, but zoom and fit draw without validation.
     if (kurz == 0) return std::nullopt;
     return inaMena ? suma / kurz : kurz * suma;
+}
+
+QString sumaRiadku(double v) {
+    return num::fixed(v);
 }
 
 QString suma(double v, const QString& pripona) {

@@ -1,5 +1,6 @@
 #pragma once
-// The money arithmetic of the invoice page: doubles, each row's base rounded to cents.
+// The money arithmetic of an invoice: doubles, each row's base and VAT rounded to cents. The page,
+// the printed page and the invoice register use it, so their amounts agree.
 #include <QString>
 #include <optional>
 
@@ -7,7 +8,7 @@
 double zakladRiadku(double pocet, double cena, double zlava);
 // A row's VAT to cents.
 double dphRiadku(double sadzba, double zaklad);
-// A row's amount with VAT, not rounded.
+// A row's amount with VAT: its base plus its VAT, so a row adds up to what it shows.
 double spoluRiadku(double zaklad, double sadzba);
 
 // The sums of one page, over its item rows.
@@ -25,5 +26,7 @@ struct SumyStrany {
 // the other currency, multiplied for a euro invoice. Nothing without a rate.
 std::optional<double> dualnaSuma(double suma, double kurz, bool inaMena);
 
-// A page amount: grouped by thousands, two decimals and the currency suffix.
+// An amount of an item row: fixed form, two decimals (rounded to cents, halves to even).
+QString sumaRiadku(double v);
+// A page amount: grouped by thousands, two decimals (rounded as sumaRiadku) and the currency suffix.
 QString suma(double v, const QString& pripona);

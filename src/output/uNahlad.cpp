@@ -215,8 +215,7 @@ void TfNahlad::PlatnoMouseWheel(int delta) {
 
 void TfNahlad::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // Exit stays at the right edge.
+    // Exit stays at the right edge; the separator before it keeps its place.
     tbtnZavri->move(width() - 114, 0);
-    Bevel3->move(width() - 120, 3);
     FormResize();
 }

@@ -10,8 +10,9 @@ DateEdit::DateEdit(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
+    // Read-only rather than limited in length: a length limit would also cut a longer date text
+    // that a file brings, and the next save would write it back cut.
     m_edit->setReadOnly(true);
-    m_edit->setMaxLength(10);
     m_button->setText(QStringLiteral("…"));
     m_button->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_edit, 1);

@@ -108,7 +108,10 @@ QString shortest(double v) {
 }
 
 QString fixed(double v, int decimals) {
-    QString s = QString::number(v, 'f', decimals);
+    // The value is rounded half to even first: formatting alone rounds the binary value, whose
+    // halves go either way, so a shown amount could differ by a cent from the sums that use Round.
+    const double scale = std::pow(10.0, decimals);
+    QString s = QString::number(roundHalfEven(v * scale) / scale, 'f', decimals);
     if (s.startsWith(QLatin1Char('-')) && std::all_of(s.begin() + 1, s.end(), [](QChar c) {
             return c == QLatin1Char('0') || c == QLatin1Char('.');
         }))

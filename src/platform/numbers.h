@@ -26,9 +26,10 @@ std::int64_t toWhole(const QString& text);
 
 // Shortest decimal text with up to 15 significant digits and a decimal comma (30,126; 25; 0,062).
 QString shortest(double v);
-// Fixed form, no grouping: 1234,50 and -3,00.
+// Fixed form, no grouping: 1234,50 and -3,00. The value is first rounded to the decimals the way
+// Round does (halves to even: 0,125 shows 0,12), so every amount text agrees with the sums.
 QString fixed(double v, int decimals = 2);
-// Grouped by thousands with a no-break space: 1 234,50.
+// Grouped by thousands with a no-break space: 1 234,50. Rounded as fixed() rounds.
 QString grouped(double v, int decimals = 2);
 
 // The texts dialogs and files show for a conversion that failed.

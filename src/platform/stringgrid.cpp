@@ -70,8 +70,10 @@ StringGrid::StringGrid(int columns, int rows, const QStringList& titles, QWidget
     setItemDelegate(m_delegate);
     if (m_hasTitle) {
         setHorizontalHeaderLabels(titles);
-        connect(horizontalHeader(), &QHeaderView::sectionPressed, this,
-                [this](int column) { emit cellPressed(column, 0); });
+        // The header reports a press only for the left button and not on a column border, so the
+        // title row's presses are taken from its viewport.
+        m_titleRow = horizontalHeader()->viewport();
+        m_titleRow->installEventFilter(this);
     } else {
         horizontalHeader()->hide();
     }
@@ -155,6 +157,19 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
     const auto [c, r] = cellAt(e->position().toPoint());
     emit cellPressed(c, r);
     QTableWidget::mousePressEvent(e);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_titleRow) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const int c = horizontalHeader()->logicalIndexAt(at);
+            emit cellPressed(c, c < 0 ? -1 : 0);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            emit doubleClicked();
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -60,11 +60,13 @@ public:
 signals:
     void editingDone(int column, int row);
     // Any mouse button pressed over the grid, with the cell under it ({-1,-1} outside the cells;
-    // row 0 on the title row).
+    // row 0 on the title row, its column borders included).
     void cellPressed(int column, int row);
+    // A double click on the cells or on the title row.
     void doubleClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
@@ -72,6 +74,7 @@ private:
     friend class StringGridDelegate;
     QTableWidgetItem* itemAt(int column, int row, bool create);
     bool m_hasTitle;
+    QWidget* m_titleRow = nullptr; // the header's viewport, when the grid has a title row
     int m_pickColumn = -1;
     QStringList m_pickList;
     QList<Qt::Alignment> m_alignment;

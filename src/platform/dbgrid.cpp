@@ -123,15 +123,17 @@ void DbGrid::setReadOnly(bool readOnly) {
 bool DbGrid::acceptCurrent(const QModelIndex& index) {
     if (m_syncing > 0 || !m_dataset || !m_dataset->isActive() || !index.isValid()) return true;
     const int row = index.row();
-    if (!m_dataset->isBusy()) {
+    // A move the grid started is still running (a hook shows a dialog, and an event reaches the
+    // grid meanwhile) or another operation is: the grid stays where the dataset is.
+    if (!m_moving && !m_dataset->isBusy()) {
         if (row == m_dataset->recNo() - 1) return true;
-        ++m_syncing;
+        m_moving = true;
         errors::run([&] { m_dataset->moveTo(row + 1); });
-        --m_syncing;
+        m_moving = false;
         if (m_dataset->recNo() - 1 == row) return true;
     }
-    // The dataset stayed elsewhere (a post failed, a dropped insert shifted the rows, or an
-    // operation is still running): the grid goes where the dataset is, once the view is done.
+    // The dataset stayed elsewhere, or a dropped insert shifted the rows: the grid goes where the
+    // dataset is, now and once the view has finished its own handling of the event.
     syncCurrent();
     QTimer::singleShot(0, this, &DbGrid::syncCurrent);
     return false;
@@ -156,11 +158,6 @@ void DbGrid::syncCurrent() {
 void DbGrid::startEditing() {
     if (!m_dataset || m_dataset->isEditing() || m_dataset->isBusy()) return;
     errors::run([this] { m_dataset->edit(); });
-}
-
-bool DbGrid::typedSomething() const {
-    const QLineEdit* editor = m_delegate->openEditor();
-    return editor && editor->isModified();
 }
 
 void DbGrid::closeOpenEditor() {
@@ -209,10 +206,9 @@ void DbGrid::keyPressEvent(QKeyEvent* e) {
     }
     if (e->key() == Qt::Key_Down &&
         (m_model->rowCount() == 0 || currentIndex().row() == m_model->rowCount() - 1)) {
-        // Past the last row: a new record, unless the last row is a new one nobody typed into.
-        const bool untouched =
-            m_dataset->state() == Dataset::State::Insert && !m_dataset->isModified() && !typedSomething();
-        if (!untouched) errors::run([this] { m_dataset->append(); });
+        // Past the last row: a new record (a new one nobody typed into is dropped first, so Down
+        // on it leaves things as they are).
+        errors::run([this] { m_dataset->append(); });
         e->accept();
         return;
     }

@@ -72,14 +72,14 @@ private:
     void syncCurrent();
     void startEditing();
     void closeOpenEditor();
-    bool typedSomething() const;
 
     QPointer<Dataset> m_dataset;
     DatasetModel* m_model = nullptr;
     DbGridDelegate* m_delegate;
     QList<GridColumn> m_columns;
     bool m_readOnly = false;
-    int m_syncing = 0;
+    int m_syncing = 0;     // the grid follows the dataset: no move back
+    bool m_moving = false; // the grid moves the dataset
 };
 
 // Buttons over a dataset: which ones show and their hints are the window's choice; which ones

@@ -545,6 +545,30 @@ private slots:
         QCOMPARE(SqlFile(stockPath).value(QStringLiteral("SELECT Cena FROM SKLAD")).toDouble(), 3.0);
     }
 
+    void readOnlyFileKeepsTheRecordInEditing() {
+        addGoods(*goods, 1, QStringLiteral("Klinec"), 1);
+        connection->close();
+        QFile::setPermissions(stockPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        // Permissions do not bind an administrator; the file system's immutable flag does.
+        const bool immutable =
+            QFileInfo(stockPath).isWritable() &&
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), stockPath}) == 0;
+        const auto writable = qScopeGuard([&] {
+            if (immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), stockPath});
+            QFile::setPermissions(stockPath, QFile::ReadOwner | QFile::WriteOwner);
+        });
+        if (QFileInfo(stockPath).isWritable() && !immutable) QSKIP("the file cannot be made read-only here");
+        connection->open(stockPath); // SQLite opens it for reading only
+        goods->open();
+        goods->edit();
+        goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Skrutka"));
+        QVERIFY(errorOf([&] { goods->post(); }).contains(QStringLiteral("readonly")));
+        QCOMPARE(goods->state(), Dataset::State::Edit);
+        QCOMPARE(goods->field(QStringLiteral("Nazov")).text(), QStringLiteral("Skrutka"));
+        goods->cancel();
+        QCOMPARE(goods->field(QStringLiteral("Nazov")).text(), QStringLiteral("Klinec"));
+    }
+
     void storeCommitsBothFilesOrNeither() {
         const QString invoicePath =
             copyTemplate(QStringLiteral("format_d.db"), dir.filePath(QStringLiteral("doklady.db")));

@@ -415,6 +415,18 @@ private slots:
         QCOMPARE(services->recNo(), 2); // where the user went from the first record
     }
 
+    void controlsOutliveTheirDataset() {
+        db::DbEdit name(window.get());
+        name.setField(services.get(), QStringLiteral("Nazov"));
+        showWindow();
+        services.reset();
+        grid->setColumns(serviceColumns);
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QVERIFY(!window->grab().isNull());
+        QTest::mouseClick(navigator->button(DbNavigator::Next), Qt::LeftButton);
+        QVERIFY(!navigator->button(DbNavigator::Next)->isEnabled());
+    }
+
     void suspendedControlsRepaintOnce() {
         int resets = 0;
         connect(grid->model(), &QAbstractItemModel::modelReset, this, [&] { ++resets; });

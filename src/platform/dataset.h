@@ -13,8 +13,9 @@
 //     goods.post();                       // UPDATE SKLAD SET Stav = ? WHERE ID_Sklad = ?
 //
 // Moving the cursor while a record is in Edit or Insert posts it first (an Insert nobody typed
-// into is dropped instead). A failed write leaves the rows as the file holds them and the record
-// in Edit or Insert, so nothing typed is lost; the error (db::Error) ends the running command.
+// into is dropped instead). A posted record stays where it stands until the next sort or refresh. A failed
+// write leaves the rows as the file holds them and the record in Edit or Insert, so nothing typed is lost;
+// the error (db::Error) ends the running command.
 #include <QDate>
 #include <QHash>
 #include <QList>

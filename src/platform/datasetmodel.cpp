@@ -11,6 +11,13 @@ namespace db {
 DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
     : QAbstractTableModel(parent), m_dataset(dataset) {
     setColumns({});
+    // A window may destroy its datasets before its grids: the model then shows nothing.
+    connect(&dataset, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        m_gone = true;
+        m_rows = 0;
+        endResetModel();
+    });
     connect(&dataset, &Dataset::reset, this, &DatasetModel::resetAll);
     connect(&dataset, &Dataset::rowInserted, this, [this](int row) {
         beginInsertRows({}, row, row);
@@ -40,6 +47,7 @@ void DatasetModel::resetAll() {
 }
 
 void DatasetModel::setColumns(const QList<GridColumn>& columns) {
+    if (m_gone) return;
     beginResetModel();
     m_columns = columns;
     if (m_columns.isEmpty())
@@ -70,7 +78,7 @@ int DatasetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DatasetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.column() >= m_columns.size()) return {};
+    if (m_gone || !index.isValid() || index.column() >= m_columns.size()) return {};
     const GridColumn& g = m_columns[index.column()];
     const Column& c = m_dataset.columns()[m_fields[index.column()]];
     const QVariant& v = m_dataset.valueAt(index.row(), m_fields[index.column()]);
@@ -86,7 +94,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
         if (c.kind != Kind::Boolean) return {};
         return v.toBool() ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(g.alignment | Qt::AlignVCenter);
+        return int(g.alignment | Qt::AlignVCenter);
     case Qt::FontRole:
         if (g.bold) {
             QFont f;
@@ -108,7 +116,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!index.isValid() || m_readOnly || m_columns[index.column()].readOnly) return f;
+    if (m_gone || !index.isValid() || m_readOnly || m_columns[index.column()].readOnly) return f;
     const Column& c = m_dataset.columns()[m_fields[index.column()]];
     if (c.name.compare(m_dataset.table().key, Qt::CaseInsensitive) == 0) return f;
     return f | (c.kind == Kind::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);

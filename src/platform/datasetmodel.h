@@ -47,6 +47,7 @@ private:
     QList<int> m_fields;
     bool m_readOnly = false;
     int m_rows = 0; // the rows announced to the views; the dataset may be ahead while suspended
+    bool m_gone = false;
 };
 
 } // namespace db

@@ -101,7 +101,7 @@ void DbNavigator::setDataset(Dataset* dataset) {
             connect(dataset, signal, this, &DbNavigator::updateButtons);
         connect(dataset, &Dataset::rowInserted, this, &DbNavigator::updateButtons);
         connect(dataset, &Dataset::rowRemoved, this, &DbNavigator::updateButtons);
-        connect(dataset, &QObject::destroyed, this, &DbNavigator::updateButtons, Qt::QueuedConnection);
+        connect(dataset, &QObject::destroyed, this, &DbNavigator::updateButtons);
     }
     updateButtons();
 }

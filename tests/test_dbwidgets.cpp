@@ -355,6 +355,26 @@ private slots:
         QCOMPARE(list.state(), Dataset::State::Browse);
     }
 
+    void withoutAutoEditTypingWaitsForTheNavigatorsEdit() {
+        services->setAutoEdit(false);
+        db::DbEdit name(window.get());
+        window->layout()->addWidget(&name);
+        name.setField(services.get(), QStringLiteral("Nazov"));
+        showWindow();
+        clickCell(grid, 0, 1);
+        type(grid, QStringLiteral("x"));
+        name.setFocus();
+        type(&name, QStringLiteral("y"));
+        QCOMPARE(services->state(), Dataset::State::Browse);
+        QCOMPARE(name.text(), QStringLiteral("Oprava"));
+        QTest::mouseClick(navigator->button(DbNavigator::Edit), Qt::LeftButton);
+        name.selectAll();
+        type(&name, QStringLiteral("Servis"));
+        QTest::mouseClick(navigator->button(DbNavigator::Post), Qt::LeftButton);
+        QCOMPARE(names(), (QStringList{"Servis", "Montáž"}));
+        QVERIFY(name.isReadOnly());
+    }
+
     void boundEditKeepsATextTheFieldRefuses() {
         db::DbEdit price(window.get());
         window->layout()->addWidget(&price);

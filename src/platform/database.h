@@ -1,6 +1,17 @@
 #pragma once
 // A connection to one register database: an SQLite 3 file the user already has. Only this layer
 // and the datasets over it talk to Qt SQL.
+//
+//     db::Connection invoices;
+//     invoices.open(path);                        // db::Error: missing, a folder, no database
+//     invoices.attach(stockPath, "sklad");        // stock tables reachable as sklad.TOVAR
+//     db::Dataset headers(invoices, schema::faktury());
+//     db::Dataset movements(invoices, schema::tovar(), "sklad");
+//     {
+//         db::Transaction t(invoices);            // an error before commit() rolls back
+//         ... headers.append(); ... headers.post(); ... movements.append(); ... movements.post();
+//         t.commit();
+//     }
 #include <QList>
 #include <QString>
 
@@ -38,7 +49,8 @@ public:
 
     // A store that writes several rows runs in one transaction, so a failure leaves nothing
     // half-written. rollback() also reloads every open dataset of this connection, since their
-    // rows no longer match the file.
+    // rows no longer match the file; datasets of another connection that show an attached file
+    // are the caller's to refresh (after a commit too).
     void begin();
     void commit();
     void rollback();

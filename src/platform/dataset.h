@@ -162,6 +162,11 @@ public:
     // Posts a modified record in Edit or Insert, cancels an unmodified one.
     void checkBrowseMode();
 
+    // Whether typing into a bound control puts the record into Edit (the default). Off, the
+    // controls stay read-only until code or the navigator's Edit or Insert opens the record.
+    void setAutoEdit(bool on) { m_autoEdit = on; }
+    bool autoEdit() const { return m_autoEdit; }
+
     // Suspends the bound controls (grids, edits, navigators) while code walks the rows; nestable.
     // The last enableControls() repaints them once. Detail datasets then catch up with the master.
     void disableControls();
@@ -246,6 +251,7 @@ private:
     quint64 m_nextUid = 1;
     int m_busy = 0;
     int m_disabled = 0;
+    bool m_autoEdit = true;
 
     QList<SortKey> m_sortKeys;
     QList<SortColumn> m_sort;

@@ -119,6 +119,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
     if (m_gone || !index.isValid() || m_readOnly || m_columns[index.column()].readOnly) return f;
     const Column& c = m_dataset.columns()[m_fields[index.column()]];
     if (c.name.compare(m_dataset.table().key, Qt::CaseInsensitive) == 0) return f;
+    if (!m_dataset.autoEdit() && !(m_dataset.isEditing() && index.row() == m_dataset.recNo() - 1)) return f;
     return f | (c.kind == Kind::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 

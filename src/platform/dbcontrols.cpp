@@ -182,7 +182,7 @@ void DbNavigator::act(Button b) {
 // ---- Bound controls --------------------------------------------------------------------------
 
 FieldLink::FieldLink(QWidget* control, std::function<QString()> text,
-                     std::function<void(const QString& text, bool active)> show)
+                     std::function<void(const QString& text, bool writable)> show)
     : m_control(control), m_text(std::move(text)), m_show(std::move(show)) {}
 
 FieldLink::~FieldLink() {
@@ -212,11 +212,16 @@ void FieldLink::reload(bool dropTyped) {
     if (dropTyped) m_dirty = false;
     if (m_dirty || !m_dataset) return;
     const bool active = m_dataset->isActive();
-    m_show(active ? m_dataset->field(m_column).text() : QString(), active);
+    m_show(active ? m_dataset->field(m_column).text() : QString(),
+           active && (m_dataset->autoEdit() || m_dataset->isEditing()));
 }
 
 void FieldLink::typed() {
     if (!m_dataset || !m_dataset->isActive()) return;
+    if (!m_dataset->autoEdit() && !m_dataset->isEditing()) {
+        reload(true); // the control was read-only; nothing to take
+        return;
+    }
     m_dirty = true;
     if (!m_dataset->isEditing() && !errors::run([this] { m_dataset->edit(); })) reload(true);
 }
@@ -234,12 +239,12 @@ void FieldLink::flushEdits() {
 DbEdit::DbEdit(QWidget* parent)
     : QLineEdit(parent), m_link(
                              this, [this] { return text(); },
-                             [this](const QString& t, bool active) {
+                             [this](const QString& t, bool writable) {
                                  if (t != text()) {
                                      setText(t);
                                      setCursorPosition(0); // long texts show from their start
                                  }
-                                 setReadOnly(!active);
+                                 setReadOnly(!writable);
                              }) {
     connect(this, &QLineEdit::textEdited, this, [this] { m_link.typed(); });
     connect(this, &QLineEdit::editingFinished, this, [this] { m_link.finished(); });
@@ -248,13 +253,13 @@ DbEdit::DbEdit(QWidget* parent)
 DbMemo::DbMemo(QWidget* parent)
     : QPlainTextEdit(parent), m_link(
                                   this, [this] { return toPlainText(); },
-                                  [this](const QString& t, bool active) {
+                                  [this](const QString& t, bool writable) {
                                       if (t != toPlainText()) {
                                           m_loading = true; // not the user's typing
                                           setPlainText(t);
                                           m_loading = false;
                                       }
-                                      setReadOnly(!active);
+                                      setReadOnly(!writable);
                                   }) {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_loading) m_link.typed();

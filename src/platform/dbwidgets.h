@@ -114,12 +114,14 @@ private:
 
 // What links a one-field control to its dataset: it shows the field of the current record,
 // puts the dataset into Edit when the user types, and writes the typed text before every post.
+// DbEdit and DbMemo are built on it; a window binds other controls the same way (a radio group
+// whose text is the checked button's number, for instance).
 class FieldLink : public FieldEditor {
 public:
-    // `text` reads the control; `show` writes the field's text into it (and makes it read-only
-    // while the dataset is closed).
+    // `text` reads the control; `show` writes the field's text into it and tells whether the user
+    // may change it (not while the dataset is closed, nor before Edit without auto-edit).
     FieldLink(QWidget* control, std::function<QString()> text,
-              std::function<void(const QString& text, bool active)> show);
+              std::function<void(const QString& text, bool writable)> show);
     ~FieldLink() override;
     void bind(Dataset* dataset, const QString& field);
     // The user changed the control's text.

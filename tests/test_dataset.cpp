@@ -526,6 +526,19 @@ private slots:
                                          : QStringList());
     }
 
+    void recordGoneFromTheFileIsNoSilentSuccess() {
+        addGoods(*goods, 1, QStringLiteral("Klinec"), 1);
+        SqlFile(stockPath).exec(QStringLiteral("DELETE FROM SKLAD"));
+        goods->edit();
+        goods->field(QStringLiteral("Cena")).setNumber(2);
+        QCOMPARE(errorOf([&] { goods->post(); }),
+                 QStringLiteral("Záznam sa v tabuľke SKLAD už nenachádza. Obnovte zoznam."));
+        QCOMPARE(goods->state(), Dataset::State::Edit);
+        goods->cancel();
+        goods->refresh();
+        QVERIFY(goods->isEmpty());
+    }
+
     void lockedFileKeepsTheRecordInEditing() {
         db::Connection c(50);
         c.open(stockPath);

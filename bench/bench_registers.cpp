@@ -1,0 +1,162 @@
+// How fast the registers' datasets are at a realistic size: 10 000 customers, 10 000 goods with
+// 100 000 movements. Prints the times to open, to sort, to move the cursor through the goods with
+// each move reading its movements, and to find and overwrite the last customer by name.
+// Targets: open and sort within 200 ms each, a move with its detail within 16 ms (one frame).
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/database.h"
+#include "platform/dataset.h"
+#include "registers/schema.h"
+
+namespace {
+
+const int customers = 10000;
+const int goodsCount = 10000;
+const int movementsPerItem = 10;
+
+QString copyTemplate(const QString& name, const QString& target) {
+    QFile::copy(QStringLiteral(ZORVAN_TEMPLATE_DIR "/") + name, target);
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+// A name built from Slovak syllables, so the collation has real work to do.
+QString name(int i) {
+    static const char* const parts[] = {"Čer", "ven", "Ša", "ľa", "Dub", "ček", "Hor", "ník", "Žil", "ina"};
+    QString n;
+    for (int v = i * 7919 + 13; n.size() < 12; v /= 10)
+        n += QString::fromUtf8(parts[v % 10]);
+    return n + QStringLiteral(" %1").arg(i);
+}
+
+void fill(const QString& customersPath, const QString& stockPath) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        db.setDatabaseName(customersPath);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("BEGIN"));
+        q.prepare(QStringLiteral("INSERT INTO Zoznam (Meno, Ulica, Mesto, PSC, ICO) VALUES (?, ?, ?, ?, ?)"));
+        for (int i = 0; i < customers; ++i) {
+            q.addBindValue(name(i));
+            q.addBindValue(QStringLiteral("Hlavná %1").arg(i % 200));
+            q.addBindValue(name(i % 97).left(8));
+            q.addBindValue(QStringLiteral("811 01"));
+            q.addBindValue(QString::number(10000000 + i));
+            q.exec();
+        }
+        q.exec(QStringLiteral("COMMIT"));
+        db.setDatabaseName(stockPath);
+        db.close();
+        db.open();
+        QSqlQuery s(db);
+        s.exec(QStringLiteral("BEGIN"));
+        s.prepare(QStringLiteral(
+            "INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, DPH, Stav, Zmena) VALUES (?, ?, 'ks', ?, 20, ?, "
+            "'2024-03-05')"));
+        for (int i = 0; i < goodsCount; ++i) {
+            s.addBindValue((i * 7907) % 100000);
+            s.addBindValue(name(i));
+            s.addBindValue(double(i % 1000) / 7);
+            s.addBindValue(double(i % 50));
+            s.exec();
+        }
+        s.prepare(QStringLiteral(
+            "INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Zmena, Doklad, Subjekt) VALUES (?, 1, ?, "
+            "'2024-03-05', ?, 'Vklad položky')"));
+        // Movements interleaved over the items, as they come in real use.
+        for (int m = 0; m < movementsPerItem; ++m)
+            for (int i = 1; i <= goodsCount; ++i) {
+                s.addBindValue(i);
+                s.addBindValue(double(m + 1));
+                s.addBindValue(QStringLiteral("2024%1").arg(m * goodsCount + i, 6, 10, QLatin1Char('0')));
+                s.exec();
+            }
+        s.exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+}
+
+double ms(QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString customersPath =
+        copyTemplate(QStringLiteral("format_o.db"), dir.filePath(QStringLiteral("odberatel.db")));
+    const QString stockPath =
+        copyTemplate(QStringLiteral("format_p.db"), dir.filePath(QStringLiteral("polozky.db")));
+    fill(customersPath, stockPath);
+
+    db::Connection customerFile, stockFile;
+    QElapsedTimer t;
+
+    t.start();
+    customerFile.open(customersPath);
+    db::Dataset customerRows(customerFile, schema::zoznam());
+    customerRows.setSort({{QStringLiteral("Meno")}});
+    customerRows.open();
+    std::printf("open 10 000 customers, ordered by name:     %8.1f ms\n", ms(t));
+
+    t.start();
+    stockFile.open(stockPath);
+    db::Dataset goods(stockFile, schema::sklad());
+    db::Dataset movements(stockFile, schema::tovar());
+    movements.setMaster(&goods, QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
+    movements.setSort({{QStringLiteral("ID_Tovar"), true}});
+    goods.setSort({{QStringLiteral("Cislo")}});
+    goods.open();
+    movements.open();
+    std::printf("open 10 000 goods with their first movements: %6.1f ms\n", ms(t));
+
+    t.start();
+    goods.setSort({{QStringLiteral("Nazov")}});
+    std::printf("sort the goods by name:                      %8.1f ms\n", ms(t));
+    t.start();
+    customerRows.setSort({{QStringLiteral("Mesto")}, {QStringLiteral("Meno"), true}});
+    std::printf("sort the customers by town, name descending: %8.1f ms\n", ms(t));
+
+    std::vector<double> moves;
+    goods.first();
+    QElapsedTimer total;
+    total.start();
+    while (true) {
+        t.start();
+        goods.next();
+        const int count = movements.recordCount(); // the detail is read for the new record
+        moves.push_back(ms(t));
+        if (goods.eof() || count != movementsPerItem) break;
+    }
+    std::sort(moves.begin(), moves.end());
+    std::printf("move through the goods, reading movements:   %8.1f ms for %zu moves\n", ms(total),
+                moves.size());
+    std::printf("  one move: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n",
+                moves[moves.size() / 2], moves[moves.size() * 99 / 100], moves.back());
+
+    customerRows.setSort({{QStringLiteral("Meno")}});
+    customerRows.last();
+    const QString lastName = customerRows.field(QStringLiteral("Meno")).text();
+    customerRows.first();
+    t.start();
+    customerRows.disableControls();
+    customerRows.locate(QStringLiteral("Meno"), lastName);
+    customerRows.edit();
+    customerRows.field(QStringLiteral("Ulica")).setText(QStringLiteral("Nová 1"));
+    customerRows.post();
+    customerRows.enableControls();
+    std::printf("find the last name and overwrite it:         %8.1f ms\n", ms(t));
+    return 0;
+}

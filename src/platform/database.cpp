@@ -1,0 +1,168 @@
+#include "platform/database.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include "platform/dataset.h"
+
+namespace db {
+
+namespace {
+
+const QString driver = QStringLiteral("QSQLITE");
+
+QString uniqueName() {
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("zorvan-db-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+// A path names an existing database only when it is a regular file.
+void checkFile(const QString& path) {
+    if (path.isEmpty()) throw Error(QStringLiteral("Nie je zadaná cesta k databáze."));
+    const QFileInfo info(path);
+    if (!info.exists()) throw Error(QStringLiteral("Databáza \"%1\" neexistuje.").arg(path));
+    if (!info.isFile()) throw Error(QStringLiteral("\"%1\" nie je súbor databázy.").arg(path));
+}
+
+void exec(QSqlDatabase db, const QString& sql, const QString& failure) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw Error(failure + QStringLiteral(" ") + q.lastError().text());
+}
+
+} // namespace
+
+QString quoteName(const QString& name) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch())
+        throw Error(QStringLiteral("Neplatný názov v databáze: \"%1\".").arg(name));
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString openUri(const QString& path) {
+    // Everything but letters, digits, "-._~" and "/" is percent-encoded, so '?', '#' and '%' in a
+    // file name stay part of the name; SQLite decodes the UTF-8 bytes back.
+    const QByteArray encoded = QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/");
+    return QStringLiteral("file://") + QString::fromLatin1(encoded) + QStringLiteral("?mode=rw");
+}
+
+Connection::Connection(int busyTimeoutMs) : m_name(uniqueName()), m_busyTimeoutMs(busyTimeoutMs) {}
+
+Connection::~Connection() {
+    close();
+    for (Dataset* d : std::as_const(m_datasets))
+        d->m_connection = nullptr;
+}
+
+QSqlDatabase Connection::handle() const {
+    return QSqlDatabase::database(m_name, false);
+}
+
+void Connection::checkOpen() const {
+    if (!m_open) throw Error(QStringLiteral("Databáza nie je pripojená."));
+}
+
+void Connection::open(const QString& path) {
+    close();
+    checkFile(path);
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        throw Error(QStringLiteral("Chýba ovládač databázy SQLite (balík libqt6sql6-sqlite)."));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_name);
+        db.setDatabaseName(openUri(path));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+        bool ok = db.open();
+        QString problem = db.lastError().text();
+        if (ok) {
+            // Reading the catalogue is the first access to the file: a file that is no database
+            // fails here rather than at the first dataset.
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) &&
+                 q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+            if (!ok) problem = q.lastError().text();
+        }
+        if (!ok) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw Error(QStringLiteral("Súbor \"%1\" sa nedá otvoriť ako databáza: %2").arg(path, problem));
+        }
+    }
+    m_path = path;
+    m_open = true;
+}
+
+void Connection::close() {
+    if (!m_open) return;
+    for (Dataset* d : std::as_const(m_datasets))
+        d->close();
+    {
+        QSqlDatabase db = handle();
+        db.close(); // an open transaction is rolled back by the file's journal
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_open = false;
+    m_inTransaction = false;
+    m_path.clear();
+}
+
+void Connection::begin() {
+    checkOpen();
+    if (m_inTransaction) throw Error(QStringLiteral("Transakcia už prebieha."));
+    exec(handle(), QStringLiteral("BEGIN"), QStringLiteral("Transakciu sa nepodarilo začať:"));
+    m_inTransaction = true;
+}
+
+void Connection::commit() {
+    checkOpen();
+    exec(handle(), QStringLiteral("COMMIT"), QStringLiteral("Zmeny sa nepodarilo uložiť do databázy:"));
+    m_inTransaction = false;
+}
+
+void Connection::rollback() {
+    checkOpen();
+    if (m_inTransaction) {
+        m_inTransaction = false;
+        exec(handle(), QStringLiteral("ROLLBACK"), QStringLiteral("Zmeny sa nepodarilo vrátiť:"));
+    }
+    for (Dataset* d : std::as_const(m_datasets))
+        if (d->isActive()) d->reloadAfterRollback();
+}
+
+void Connection::attach(const QString& path, const QString& alias) {
+    checkOpen();
+    const QString name = quoteName(alias);
+    checkFile(path);
+    QSqlQuery q(handle());
+    q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + name);
+    q.addBindValue(openUri(path));
+    if (!q.exec())
+        throw Error(
+            QStringLiteral("Databázu \"%1\" sa nepodarilo pripojiť: %2").arg(path, q.lastError().text()));
+}
+
+void Connection::detach(const QString& alias) {
+    checkOpen();
+    exec(handle(), QStringLiteral("DETACH DATABASE ") + quoteName(alias),
+         QStringLiteral("Databázu sa nepodarilo odpojiť:"));
+}
+
+Transaction::~Transaction() {
+    if (m_done) return;
+    try {
+        m_connection.rollback();
+    } catch (const std::exception&) {
+        // Already unwinding from the error that matters; the file's journal undoes the rest.
+    }
+}
+
+void Transaction::commit() {
+    m_connection.commit();
+    m_done = true;
+}
+
+} // namespace db

@@ -1,0 +1,101 @@
+#pragma once
+// A connection to one register database: an SQLite 3 file the user already has. Only this layer
+// and the datasets over it talk to Qt SQL.
+//
+//     db::Connection invoices;
+//     invoices.open(path);                        // db::Error: missing, a folder, no database
+//     invoices.attach(stockPath, "sklad");        // stock tables reachable as sklad.TOVAR
+//     db::Dataset headers(invoices, schema::faktury());
+//     db::Dataset movements(invoices, schema::tovar(), "sklad");
+//     {
+//         db::Transaction t(invoices);            // an error before commit() rolls back
+//         ... headers.append(); ... headers.post(); ... movements.append(); ... movements.post();
+//         t.commit();
+//     }
+#include <QList>
+#include <QString>
+
+#include "platform/errors.h"
+
+class QSqlDatabase;
+
+namespace db {
+
+class Dataset;
+
+// An error of the database layer: a file that cannot be opened, a write the file refuses, a value
+// the column does not take. It ends the running command and reaches the general error report.
+class Error : public AppError {
+public:
+    using AppError::AppError;
+};
+
+class Connection {
+public:
+    // How long a write waits for a lock another program holds before it gives up.
+    explicit Connection(int busyTimeoutMs = 5000);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file; never creates one (the driver would make a missing file
+    // and open a temporary database for an empty name). Any path works: blanks, Slovak letters,
+    // '?', '#', '%'. Throws Error when the path names no regular file or the file is no database.
+    void open(const QString& path);
+    // Closes the datasets over this connection, then the file.
+    void close();
+    bool isOpen() const { return m_open; }
+    QString path() const { return m_path; }
+
+    // A store that writes several rows runs in one transaction, so a failure leaves nothing
+    // half-written. rollback() also reloads every open dataset of this connection, since their
+    // rows no longer match the file; datasets of another connection that show an attached file
+    // are the caller's to refresh (after a commit too).
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Makes a second existing file reachable as <alias>.<table> (the invoice store writes stock
+    // movements in the same transaction as the invoice). The alias is a fixed name of the program.
+    void attach(const QString& path, const QString& alias);
+    void detach(const QString& alias);
+
+private:
+    friend class Dataset;
+    QSqlDatabase handle() const;
+    void add(Dataset* d) { m_datasets.append(d); }
+    void remove(Dataset* d) { m_datasets.removeAll(d); }
+    void checkOpen() const;
+
+    QString m_name; // Qt's connection name, unique per connection
+    QString m_path;
+    int m_busyTimeoutMs;
+    bool m_open = false;
+    bool m_inTransaction = false;
+    QList<Dataset*> m_datasets;
+};
+
+// Begins a transaction and rolls it back unless commit() is called: an error thrown half-way
+// through a store leaves the files as they were.
+class Transaction {
+public:
+    explicit Transaction(Connection& c) : m_connection(c) { c.begin(); }
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& m_connection;
+    bool m_done = false;
+};
+
+// Double-quoted SQL name; throws for anything but a plain identifier, so no text from outside can
+// ever shape a statement.
+QString quoteName(const QString& name);
+
+// "file://<percent-encoded absolute path>?mode=rw": SQLite opens only an existing file this way.
+QString openUri(const QString& path);
+
+} // namespace db

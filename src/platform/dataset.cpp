@@ -1,0 +1,773 @@
+#include "platform/dataset.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "platform/fieldvalues.h"
+
+namespace db {
+
+namespace {
+
+const QVariant& noValue() {
+    static const QVariant none;
+    return none;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isValid() != b.isValid()) return false;
+    return !a.isValid() || a == b;
+}
+
+// A value to look for, in the column's kind; nullopt when no value of the column can equal it.
+std::optional<QVariant> inKind(const Column& c, const QVariant& v) {
+    if (!v.isValid()) return QVariant();
+    bool ok = true;
+    QVariant r;
+    switch (c.kind) {
+    case Kind::Integer:
+        r = v.toLongLong(&ok);
+        break;
+    case Kind::Float:
+        r = v.toDouble(&ok);
+        break;
+    case Kind::Text:
+        r = v.toString().isEmpty() ? QVariant() : QVariant(v.toString());
+        break;
+    case Kind::Date:
+        r = v.toDate();
+        ok = v.toDate().isValid();
+        break;
+    case Kind::Boolean:
+        r = v.toBool();
+        break;
+    }
+    if (!ok) return std::nullopt;
+    return r;
+}
+
+} // namespace
+
+// Marks a running operation. Another operation on the same dataset meanwhile (from a before-hook,
+// or from an event handled while a hook shows a dialog) is refused instead of moving the cursor
+// under the running one.
+class Dataset::Busy {
+public:
+    explicit Busy(Dataset& d) : m_d(d) {
+        if (d.m_busy > 0) throw Error(QStringLiteral("Predchádzajúca operácia so záznamom ešte neskončila."));
+        ++d.m_busy;
+    }
+    ~Busy() { --m_d.m_busy; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    Dataset& m_d;
+};
+
+// ---- Field -----------------------------------------------------------------------------------
+
+const Column& Field::column() const {
+    return m_dataset.m_table.columns[m_column];
+}
+
+QVariant Field::value() const {
+    return m_dataset.currentValue(m_column);
+}
+
+QString Field::text() const {
+    return toText(column(), value());
+}
+
+void Field::setText(const QString& text) {
+    m_dataset.setFieldValue(m_column, fromText(column(), text));
+}
+
+void Field::setValue(const QVariant& value) {
+    m_dataset.setFieldValue(m_column, checked(column(), value));
+}
+
+// ---- Construction ----------------------------------------------------------------------------
+
+Dataset::Dataset(Connection& connection, const Table& table, const QString& schemaAlias, QObject* parent)
+    : QObject(parent), m_connection(&connection), m_table(table), m_alias(schemaAlias),
+      m_keyColumn(table.indexOf(table.key)) {
+    Q_ASSERT(m_keyColumn >= 0);
+    for (int i = 0; i < m_table.columns.size(); ++i)
+        m_index.insert(m_table.columns[i].name.toLower(), i);
+    connection.add(this);
+}
+
+Dataset::~Dataset() {
+    if (m_master) m_master->m_details.removeAll(this);
+    for (Dataset* d : std::as_const(m_details))
+        d->m_master = nullptr;
+    if (m_connection) m_connection->remove(this);
+}
+
+int Dataset::fieldIndex(const QString& name) const {
+    return m_index.value(name.toLower(), -1);
+}
+
+Field Dataset::field(const QString& name) {
+    const int c = fieldIndex(name);
+    if (c < 0) throw Error(QStringLiteral("Pole \"%1\" v tabuľke %2 neexistuje.").arg(name, m_table.name));
+    return Field(*this, c);
+}
+
+Field Dataset::field(int column) {
+    if (column < 0 || column >= m_table.columns.size())
+        throw Error(QStringLiteral("Pole číslo %1 v tabuľke %2 neexistuje.").arg(column).arg(m_table.name));
+    return Field(*this, column);
+}
+
+void Dataset::setMaster(Dataset* master, const QString& detailField, const QString& masterField) {
+    if (m_master) m_master->m_details.removeAll(this);
+    m_master = master;
+    if (!master) return;
+    m_linkColumn = field(detailField).m_column;
+    m_masterColumn = master->field(masterField).m_column;
+    master->m_details.append(this);
+    masterChanged();
+}
+
+void Dataset::setSort(const QList<SortKey>& keys) {
+    QList<SortColumn> resolved;
+    for (const SortKey& k : keys)
+        resolved.append({field(k.field).m_column, k.descending, k.asText});
+    if (isActive()) {
+        ensureFresh();
+        checkBrowseMode();
+        if (isEditing()) return;
+    }
+    m_sortKeys = keys;
+    m_sort = resolved;
+    if (!isActive()) return;
+    Busy busy(*this);
+    const quint64 uid = m_cursor >= 0 ? m_rows[m_cursor].uid : 0;
+    applySort();
+    m_cursor = indexOfUid(uid);
+    notifyReset();
+}
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+QString Dataset::tableName() const {
+    return (m_alias.isEmpty() ? QString() : quoteName(m_alias) + QLatin1Char('.')) + quoteName(m_table.name);
+}
+
+QString Dataset::keyName() const {
+    return quoteName(m_table.columns[m_keyColumn].name);
+}
+
+void Dataset::checkColumns() {
+    QSqlQuery q(m_connection->handle());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
+    q.addBindValue(m_table.name);
+    q.addBindValue(m_alias.isEmpty() ? QStringLiteral("main") : m_alias);
+    if (!q.exec())
+        throw Error(
+            QStringLiteral("Tabuľku %1 sa nepodarilo prečítať: %2").arg(m_table.name, q.lastError().text()));
+    QSet<QString> present;
+    while (q.next())
+        present.insert(q.value(0).toString().toLower());
+    if (present.isEmpty())
+        throw Error(
+            QStringLiteral("V databáze \"%1\" chýba tabuľka %2.").arg(m_connection->path(), m_table.name));
+    for (const Column& c : std::as_const(m_table.columns))
+        if (!present.contains(c.name.toLower()))
+            throw Error(QStringLiteral("V tabuľke %1 databázy \"%2\" chýba stĺpec %3.")
+                            .arg(m_table.name, m_connection->path(), c.name));
+}
+
+void Dataset::load() {
+    m_rows.clear();
+    m_cursor = -1;
+    m_loadedKey = QVariant();
+    m_stale = false;
+    if (m_master) {
+        m_loadedKey = masterKey();
+        if (!m_loadedKey.isValid()) return; // no master record: no detail rows, nothing to read
+    }
+    QStringList names;
+    for (const Column& c : std::as_const(m_table.columns))
+        names << quoteName(c.name);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), tableName());
+    if (m_master) sql += QStringLiteral(" WHERE ") + quoteName(m_table.columns[m_linkColumn].name) + " = ?";
+    QSqlQuery q(m_connection->handle());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    if (m_master) q.addBindValue(toSql(m_table.columns[m_linkColumn], m_loadedKey));
+    if (!q.exec())
+        throw Error(QStringLiteral("Údaje tabuľky %1 sa nepodarilo načítať: %2")
+                        .arg(m_table.name, q.lastError().text()));
+    const int n = int(m_table.columns.size());
+    while (q.next()) {
+        Row row{m_nextUid++, QList<QVariant>(n)};
+        for (int c = 0; c < n; ++c)
+            row.values[c] = fromSql(m_table.columns[c], q.value(c));
+        m_rows.push_back(std::move(row));
+    }
+    q.finish(); // no statement may keep the file locked between operations
+    applySort();
+}
+
+void Dataset::applySort() {
+    const std::vector<int> order =
+        sortOrder(m_table.columns, m_sort, m_keyColumn, int(m_rows.size()),
+                  [this](int row, int column) -> const QVariant& { return m_rows[row].values[column]; });
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i : order)
+        sorted.push_back(std::move(m_rows[i]));
+    m_rows = std::move(sorted);
+}
+
+QVariant Dataset::masterKey() const {
+    if (!m_master || !m_master->isActive()) return {};
+    m_master->ensureFresh();
+    if (m_master->m_cursor < 0) return {};
+    return m_master->m_rows[m_master->m_cursor].values[m_masterColumn];
+}
+
+int Dataset::indexOfUid(quint64 uid) const {
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (m_rows[i].uid == uid) return i;
+    return -1;
+}
+
+int Dataset::indexOfKey(const QVariant& key) const {
+    if (!key.isValid()) return -1;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (sameValue(m_rows[i].values[m_keyColumn], key)) return i;
+    return -1;
+}
+
+QVariant Dataset::currentValue(int column) const {
+    ensureFresh();
+    if (isEditing()) return m_buffer[column];
+    if (m_cursor < 0) return {};
+    return m_rows[m_cursor].values[column];
+}
+
+const QVariant& Dataset::valueAt(int row, int column) const {
+    if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= m_table.columns.size())
+        return noValue();
+    if (isEditing() && row == m_cursor) return m_buffer[column];
+    return m_rows[row].values[column];
+}
+
+// A detail whose master moved while the controls were suspended reads its rows when it is next
+// used. Reading state is logically const, hence the cast.
+void Dataset::ensureFresh() const {
+    if (m_stale && m_busy == 0) const_cast<Dataset*>(this)->reloadIfStale();
+}
+
+void Dataset::reloadIfStale() {
+    if (!m_stale || m_busy > 0 || !isActive()) return;
+    {
+        Busy busy(*this);
+        try {
+            load();
+        } catch (...) {
+            m_stale = true;
+            throw;
+        }
+        placeCursor(m_rows.empty() ? -1 : 0, true, m_rows.empty());
+        notifyReset();
+    }
+    detailsFollow();
+}
+
+void Dataset::reloadAfterRollback() {
+    {
+        Busy busy(*this);
+        const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
+        const int previous = m_cursor;
+        m_buffer.clear();
+        m_modified = false;
+        m_state = State::Browse;
+        load();
+        int at = indexOfKey(key);
+        if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
+        placeCursor(at, m_rows.empty(), m_rows.empty());
+        notifyReset();
+        notifyState();
+    }
+    detailsFollow();
+}
+
+int Dataset::recordCount() const {
+    ensureFresh();
+    return int(m_rows.size());
+}
+
+int Dataset::recNo() const {
+    ensureFresh();
+    return m_cursor + 1;
+}
+
+bool Dataset::bof() const {
+    ensureFresh();
+    return m_bof;
+}
+
+bool Dataset::eof() const {
+    ensureFresh();
+    return m_eof;
+}
+
+// ---- Opening ---------------------------------------------------------------------------------
+
+void Dataset::open() {
+    if (isActive()) return;
+    if (!m_connection || !m_connection->isOpen()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    {
+        Busy busy(*this);
+        checkColumns();
+        load();
+        m_state = State::Browse;
+        m_buffer.clear();
+        m_modified = false;
+        placeCursor(m_rows.empty() ? -1 : 0, true, m_rows.empty());
+        notifyReset();
+        notifyState();
+    }
+    detailsFollow();
+    if (hooks.afterOpen) hooks.afterOpen(*this);
+    if (hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+void Dataset::close() {
+    if (!isActive()) return;
+    {
+        Busy busy(*this);
+        m_rows.clear();
+        m_buffer.clear();
+        m_modified = false;
+        m_state = State::Inactive;
+        m_loadedKey = QVariant();
+        m_stale = false;
+        placeCursor(-1, true, true);
+        notifyReset();
+        notifyState();
+    }
+    detailsFollow();
+}
+
+void Dataset::refresh() {
+    if (!isActive()) return;
+    ensureFresh();
+    checkBrowseMode();
+    if (isEditing()) return;
+    bool sameRecord = false;
+    {
+        Busy busy(*this);
+        const int previous = m_cursor;
+        const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
+        load();
+        int at = indexOfKey(key);
+        if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
+        placeCursor(at, m_rows.empty(), m_rows.empty());
+        notifyReset();
+        sameRecord = at >= 0 && sameValue(m_rows[at].values[m_keyColumn], key);
+    }
+    // The detail rows may have changed in the file too.
+    for (Dataset* d : std::as_const(m_details)) {
+        d->m_stale = true;
+        d->masterChanged();
+    }
+    if (!sameRecord && hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+// ---- Moving ----------------------------------------------------------------------------------
+
+void Dataset::placeCursor(int row, bool bof, bool eof) {
+    m_cursor = row;
+    m_bof = bof;
+    m_eof = eof;
+}
+
+// Before the cursor leaves a record: the record and the records of its details are posted (or
+// an untouched insert dropped).
+void Dataset::leaveRecord() {
+    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    ensureFresh();
+    checkBrowseMode();
+    for (Dataset* d : std::as_const(m_details))
+        d->checkBrowseMode();
+}
+
+void Dataset::afterMove(int previousRow, quint64 previousUid) {
+    const quint64 now = m_cursor >= 0 ? m_rows[m_cursor].uid : 0;
+    if (now == previousUid && m_cursor == previousRow) return;
+    notifyCursor();
+    if (now == previousUid) return;
+    detailsFollow();
+    if (hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+// Leaves the current record (posting it), then places the cursor and tells who follows it.
+void Dataset::moveCursor(const std::function<void()>& place) {
+    leaveRecord();
+    if (isEditing()) return; // a hook of the post put it back into Edit
+    const int row = m_cursor;
+    const quint64 uid = row >= 0 ? m_rows[row].uid : 0;
+    {
+        Busy busy(*this);
+        place();
+    }
+    afterMove(row, uid);
+}
+
+void Dataset::first() {
+    moveCursor([this] { placeCursor(m_rows.empty() ? -1 : 0, true, m_rows.empty()); });
+}
+
+void Dataset::last() {
+    moveCursor([this] { placeCursor(int(m_rows.size()) - 1, m_rows.empty(), true); });
+}
+
+void Dataset::next() {
+    moveCursor([this] {
+        if (m_cursor < 0 || m_cursor >= int(m_rows.size()) - 1)
+            m_eof = true;
+        else
+            placeCursor(m_cursor + 1, false, false);
+    });
+}
+
+void Dataset::prior() {
+    moveCursor([this] {
+        if (m_cursor <= 0)
+            m_bof = true;
+        else
+            placeCursor(m_cursor - 1, false, false);
+    });
+}
+
+void Dataset::moveTo(int recNo) {
+    ensureFresh();
+    if (recNo < 1 || recNo > int(m_rows.size())) return;
+    // The target is remembered by identity: posting or dropping the record being left may shift
+    // the positions.
+    const quint64 target = m_rows[recNo - 1].uid;
+    moveCursor([this, target] {
+        const int at = indexOfUid(target);
+        if (at >= 0) placeCursor(at, false, false);
+    });
+}
+
+bool Dataset::locate(const QString& name, const QVariant& value) {
+    const int c = field(name).m_column;
+    const std::optional<QVariant> wanted = inKind(m_table.columns[c], value);
+    leaveRecord();
+    if (isEditing() || !wanted) return false;
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (sameValue(m_rows[i].values[c], *wanted)) {
+            moveTo(i + 1);
+            return true;
+        }
+    return false;
+}
+
+bool Dataset::locateText(const QString& name, const QString& text) {
+    const int c = field(name).m_column;
+    leaveRecord();
+    if (isEditing()) return false;
+    const Column& column = m_table.columns[c];
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (toText(column, m_rows[i].values[c]) == text) {
+            moveTo(i + 1);
+            return true;
+        }
+    return false;
+}
+
+// ---- Changing --------------------------------------------------------------------------------
+
+void Dataset::insert() {
+    leaveRecord();
+    if (isEditing()) return;
+    insertRow(m_cursor < 0 ? 0 : m_cursor);
+}
+
+void Dataset::append() {
+    leaveRecord();
+    if (isEditing()) return;
+    insertRow(int(m_rows.size()));
+}
+
+void Dataset::insertRow(int at) {
+    QList<QVariant> values(m_table.columns.size());
+    if (m_master) {
+        values[m_linkColumn] = masterKey();
+        if (!values[m_linkColumn].isValid())
+            throw Error(QStringLiteral("Najprv uložte záznam, ku ktorému patrí nový záznam tabuľky %1.")
+                            .arg(m_table.name));
+    }
+    if (hooks.beforeInsert) {
+        Busy busy(*this);
+        hooks.beforeInsert(*this);
+    }
+    {
+        Busy busy(*this);
+        for (int c = 0; c < m_table.columns.size(); ++c)
+            if (c != m_linkColumn) values[c] = m_table.columns[c].defaultValue;
+        m_returnUid = m_cursor >= 0 ? m_rows[m_cursor].uid : 0;
+        m_rows.insert(m_rows.begin() + at, Row{m_nextUid++, QList<QVariant>(m_table.columns.size())});
+        m_buffer = values;
+        m_state = State::Insert;
+        m_modified = false;
+        placeCursor(at, false, false);
+        if (!silent()) emit rowInserted(at);
+        notifyCursor();
+        notifyState();
+    }
+    detailsFollow();
+    if (hooks.afterInsert) hooks.afterInsert(*this);
+    if (hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+void Dataset::edit() {
+    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    ensureFresh();
+    if (isEditing()) return;
+    if (m_rows.empty()) {
+        append();
+        return;
+    }
+    {
+        Busy busy(*this);
+        if (hooks.beforeEdit) hooks.beforeEdit(*this);
+        m_buffer = m_rows[m_cursor].values;
+        m_state = State::Edit;
+        m_modified = false;
+        notifyState();
+    }
+    if (hooks.afterEdit) hooks.afterEdit(*this);
+}
+
+void Dataset::setFieldValue(int column, const QVariant& value) {
+    if (!isEditing())
+        throw Error(QStringLiteral("Záznam tabuľky %1 nie je otvorený na úpravy.").arg(m_table.name));
+    if (column == m_keyColumn)
+        throw Error(
+            QStringLiteral("Pole \"%1\" určuje databáza, nedá sa zmeniť.").arg(m_table.columns[column].name));
+    m_buffer[column] = value;
+    m_modified = true;
+    if (!silent()) emit rowChanged(m_cursor);
+}
+
+void Dataset::post() {
+    if (!isEditing()) return;
+    for (FieldEditor* e : QList<FieldEditor*>(m_editors))
+        e->flushEdits();
+    bool inserted = false;
+    {
+        Busy busy(*this);
+        if (hooks.beforePost) hooks.beforePost(*this);
+        for (int c = 0; c < m_table.columns.size(); ++c)
+            if (m_table.columns[c].required && !m_buffer[c].isValid())
+                throw Error(requiredMessage(m_table.columns[c]));
+        inserted = m_state == State::Insert;
+        if (inserted)
+            writeInsert();
+        else
+            writeUpdate();
+        m_rows[m_cursor].values = m_buffer;
+        m_buffer.clear();
+        m_state = State::Browse;
+        m_modified = false;
+        if (!silent()) emit rowChanged(m_cursor);
+        notifyState();
+    }
+    if (inserted) detailsFollow();
+    if (hooks.afterPost) hooks.afterPost(*this);
+}
+
+void Dataset::cancel() {
+    if (!isEditing()) return;
+    if (m_state == State::Edit) {
+        Busy busy(*this);
+        m_buffer.clear();
+        m_modified = false;
+        m_state = State::Browse;
+        if (!silent()) emit rowChanged(m_cursor);
+        notifyState();
+        return;
+    }
+    {
+        Busy busy(*this);
+        const int at = m_cursor;
+        m_rows.erase(m_rows.begin() + at);
+        m_buffer.clear();
+        m_modified = false;
+        m_state = State::Browse;
+        int back = indexOfUid(m_returnUid);
+        if (back < 0) back = std::min(at, int(m_rows.size()) - 1);
+        placeCursor(back, m_rows.empty(), m_rows.empty());
+        if (!silent()) emit rowRemoved(at);
+        notifyCursor();
+        notifyState();
+    }
+    detailsFollow();
+    if (hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+void Dataset::deleteRecord() {
+    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    ensureFresh();
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (m_rows.empty())
+        throw Error(QStringLiteral("Nie je čo odstrániť: zoznam tabuľky %1 je prázdny.").arg(m_table.name));
+    for (Dataset* d : std::as_const(m_details))
+        d->checkBrowseMode();
+    {
+        Busy busy(*this);
+        if (m_state == State::Edit) {
+            m_buffer.clear();
+            m_modified = false;
+            m_state = State::Browse;
+            notifyState();
+        }
+        if (hooks.beforeDelete) hooks.beforeDelete(*this);
+        writeDelete();
+        const int at = m_cursor;
+        m_rows.erase(m_rows.begin() + at);
+        placeCursor(std::min(at, int(m_rows.size()) - 1), m_rows.empty(), m_rows.empty());
+        if (!silent()) emit rowRemoved(at);
+        notifyCursor();
+    }
+    detailsFollow();
+    if (hooks.afterDelete) hooks.afterDelete(*this);
+    if (hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+void Dataset::checkBrowseMode() {
+    if (!isEditing()) return;
+    for (FieldEditor* e : QList<FieldEditor*>(m_editors))
+        e->flushEdits();
+    if (m_modified)
+        post();
+    else
+        cancel();
+}
+
+// ---- Writing ---------------------------------------------------------------------------------
+
+void Dataset::writeInsert() {
+    QStringList names, marks;
+    for (int c = 0; c < m_table.columns.size(); ++c)
+        if (c != m_keyColumn) {
+            names << quoteName(m_table.columns[c].name);
+            marks << QStringLiteral("?");
+        }
+    QSqlQuery q(m_connection->handle());
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    for (int c = 0; c < m_table.columns.size(); ++c)
+        if (c != m_keyColumn) q.addBindValue(toSql(m_table.columns[c], m_buffer[c]));
+    if (!q.exec())
+        throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
+                        .arg(m_table.name, q.lastError().text()));
+    m_buffer[m_keyColumn] = q.lastInsertId().toLongLong();
+}
+
+void Dataset::writeUpdate() {
+    const QList<QVariant>& stored = m_rows[m_cursor].values;
+    QStringList sets;
+    QList<int> changed;
+    for (int c = 0; c < m_table.columns.size(); ++c)
+        if (c != m_keyColumn && !sameValue(m_buffer[c], stored[c])) {
+            sets << quoteName(m_table.columns[c].name) + QStringLiteral(" = ?");
+            changed << c;
+        }
+    if (changed.isEmpty()) return;
+    QSqlQuery q(m_connection->handle());
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                  .arg(tableName(), sets.join(QStringLiteral(", ")), keyName()));
+    for (int c : changed)
+        q.addBindValue(toSql(m_table.columns[c], m_buffer[c]));
+    q.addBindValue(stored[m_keyColumn]);
+    if (!q.exec())
+        throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
+                        .arg(m_table.name, q.lastError().text()));
+    if (q.numRowsAffected() == 0)
+        throw Error(
+            QStringLiteral("Záznam sa v tabuľke %1 už nenachádza. Obnovte zoznam.").arg(m_table.name));
+}
+
+void Dataset::writeDelete() {
+    QSqlQuery q(m_connection->handle());
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableName(), keyName()));
+    q.addBindValue(m_rows[m_cursor].values[m_keyColumn]);
+    if (!q.exec())
+        throw Error(QStringLiteral("Záznam sa nepodarilo odstrániť z tabuľky %1: %2")
+                        .arg(m_table.name, q.lastError().text()));
+}
+
+// ---- Master-detail and controls --------------------------------------------------------------
+
+void Dataset::detailsFollow() {
+    for (Dataset* d : std::as_const(m_details))
+        d->masterChanged();
+}
+
+void Dataset::masterChanged() {
+    if (!isActive()) return;
+    if (!m_stale && sameValue(masterKey(), m_loadedKey)) return;
+    m_stale = true;
+    if (silent() || m_busy > 0) return; // read when next used, or when the controls resume
+    reloadIfStale();
+    if (hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+bool Dataset::silent() const {
+    return m_disabled > 0 || (m_master && m_master->silent());
+}
+
+bool Dataset::controlsDisabled() const {
+    return silent();
+}
+
+void Dataset::disableControls() {
+    ++m_disabled;
+}
+
+void Dataset::enableControls() {
+    if (m_disabled == 0) return;
+    if (--m_disabled == 0) resumeControls();
+}
+
+void Dataset::resumeControls() {
+    if (silent()) return;
+    if (m_stale)
+        reloadIfStale(); // announces its own reset
+    else
+        emit reset();
+    emit stateChanged();
+    for (Dataset* d : std::as_const(m_details))
+        d->resumeControls();
+}
+
+void Dataset::notifyReset() {
+    if (!silent()) emit reset();
+}
+
+void Dataset::notifyState() {
+    if (!silent()) emit stateChanged();
+}
+
+void Dataset::notifyCursor() {
+    if (!silent()) emit cursorMoved();
+}
+
+} // namespace db

@@ -1,0 +1,269 @@
+#pragma once
+// A dataset: the rows of one register table held in memory with their keys, a cursor over them,
+// the states Browse, Edit and Insert, fields read and written by name, and write-through: every
+// post and every delete reaches the file at once with bound parameters, and a row is always
+// addressed by its key, never by its values.
+//
+// Typical use:
+//     db::Dataset goods(connection, schema::sklad());
+//     goods.setSort({{"Cislo"}});
+//     goods.open();
+//     goods.edit();
+//     goods.field("Stav").setNumber(7);
+//     goods.post();                       // UPDATE SKLAD SET Stav = ? WHERE ID_Sklad = ?
+//
+// Moving the cursor while a record is in Edit or Insert posts it first (an Insert nobody typed
+// into is dropped instead). A posted record stays where it stands until the next sort or refresh. A failed
+// write leaves the rows as the file holds them and the record in Edit or Insert, so nothing typed is lost;
+// the error (db::Error) ends the running command.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+#include "platform/columns.h"
+#include "platform/database.h"
+#include "platform/datasetsort.h"
+
+namespace db {
+
+class Dataset;
+
+// One column of the current record: the edit buffer in Edit and Insert, the current row otherwise.
+// No value reads as 0, the empty text, an invalid date or false.
+class Field {
+public:
+    const Column& column() const;
+    QString name() const { return column().name; }
+    bool isNull() const { return !value().isValid(); }
+    QVariant value() const;
+    QString text() const; // decimal comma, dd.MM.yyyy, 1/0 (see fieldvalues.h)
+    qint64 integer() const { return value().toLongLong(); }
+    double number() const { return value().toDouble(); }
+    QDate date() const { return value().toDate(); }
+    bool boolean() const { return value().toBool(); }
+
+    // Writing needs Edit or Insert. Texts are read as the user types them (ConversionError for a
+    // number with a dot, a value out of range, a date that is no day); a too long text is cut.
+    void setText(const QString& text);
+    void setValue(const QVariant& value);
+    void setInteger(qint64 v) { setValue(v); }
+    void setNumber(double v) { setValue(v); }
+    void setDate(const QDate& v) { setValue(v); }
+    void setBoolean(bool v) { setValue(v); }
+    void clear() { setValue(QVariant()); }
+
+private:
+    friend class Dataset;
+    Field(Dataset& d, int column) : m_dataset(d), m_column(column) {}
+    Dataset& m_dataset;
+    int m_column;
+};
+
+// A control bound to a dataset that holds text the user typed but has not written into the record
+// yet (a grid's open cell editor, a bound edit). Post and every move ask it to write it first; an
+// error it throws stops the post.
+class FieldEditor {
+public:
+    virtual ~FieldEditor() = default;
+    virtual void flushEdits() = 0;
+};
+
+class Dataset : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    // Before- and after-hooks of the operations. For one change they run in this order:
+    //   insert/append: beforeInsert (record still the old one), the new row is made (defaults and
+    //                  the master's key filled in), afterInsert, afterScroll;
+    //   edit:          beforeEdit (record in Browse, its values readable), the edit buffer is
+    //                  filled, afterEdit;
+    //   post:          bound controls write their text, beforePost (may set fields), required
+    //                  columns are checked, the row is written to the file (a new row gets its
+    //                  key), afterPost (record in Browse, key known, so a detail appended here
+    //                  belongs to it);
+    //   delete:        beforeDelete, the row is deleted in the file, afterDelete, afterScroll.
+    // afterScroll runs whenever the current record changed; afterOpen after the rows were read.
+    // A before-hook may throw to stop the operation; it must not move this dataset. After-hooks
+    // run when the operation is complete and may do anything, show dialogs included.
+    struct Hooks {
+        std::function<void(Dataset&)> beforeInsert, afterInsert, beforeEdit, afterEdit, beforePost, afterPost,
+            beforeDelete, afterDelete, afterScroll, afterOpen;
+    };
+    Hooks hooks;
+
+    // The table's columns come from the schema module. A table of an attached file is reached
+    // through its alias (Connection::attach).
+    Dataset(Connection& connection, const Table& table, const QString& schemaAlias = {},
+            QObject* parent = nullptr);
+    ~Dataset() override;
+
+    const Table& table() const { return m_table; }
+    const QList<Column>& columns() const { return m_table.columns; }
+    int fieldIndex(const QString& name) const; // any letter case; -1 when there is none
+    Field field(const QString& name);          // throws Error for a name the table lacks
+    Field field(int column);
+
+    // Makes this a detail of `master`: it holds only the rows whose `detailField` equals the
+    // master's current `masterField`, read with one indexed query whenever the master's current
+    // record changes, and a row appended to it takes the master's value.
+    void setMaster(Dataset* master, const QString& detailField, const QString& masterField);
+    Dataset* master() const { return m_master; }
+
+    // Client-side order; ties follow the key. Without sort keys the rows are in key order. Setting
+    // it on an open dataset sorts at once and keeps the cursor on the same record.
+    void setSort(const QList<SortKey>& keys);
+    QList<SortKey> sort() const { return m_sortKeys; }
+
+    // Reads the rows; throws Error when the file lacks the table or one of its columns.
+    void open();
+    void close();
+    // Reads the rows again (a record in Edit or Insert is posted first); the cursor stays on the
+    // same record by key.
+    void refresh();
+    bool isActive() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+    bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
+    bool isModified() const { return m_modified; }
+    // An operation of this dataset is running (a before-hook, a write); controls wait.
+    bool isBusy() const { return m_busy > 0; }
+
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int recNo() const; // 1-based position of the current record; 0 when empty
+    // next() on the last record sets eof, prior() on the first sets bof; first() sets bof, last()
+    // sets eof. Loop: first(); while (!eof()) { ...; next(); }
+    bool bof() const;
+    bool eof() const;
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int recNo);
+    // Goes to the first record, in the current order, whose value equals `value` (compared as
+    // the column's kind; texts exactly). False, and no move, when there is none.
+    bool locate(const QString& field, const QVariant& value);
+    // The same, comparing the field's text (Cislo 7 matches "7", not "007").
+    bool locateText(const QString& field, const QString& text);
+
+    // insert() puts the new row before the current one, append() after the last one.
+    void insert();
+    void append();
+    // Puts the current record into Edit; on an empty dataset it appends a record instead.
+    void edit();
+    void post();
+    void cancel();
+    // Deleting in Insert cancels the insert; an empty dataset raises the layer's error.
+    void deleteRecord();
+    // Posts a modified record in Edit or Insert, cancels an unmodified one.
+    void checkBrowseMode();
+
+    // Whether typing into a bound control puts the record into Edit (the default). Off, the
+    // controls stay read-only until code or the navigator's Edit or Insert opens the record.
+    void setAutoEdit(bool on) { m_autoEdit = on; }
+    bool autoEdit() const { return m_autoEdit; }
+
+    // Suspends the bound controls (grids, edits, navigators) while code walks the rows; nestable.
+    // The last enableControls() repaints them once. Detail datasets then catch up with the master.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const;
+
+    // For item models: the value shown in a row (0-based), the edit buffer for the record being
+    // edited. Out of range: no value. Never reads the file.
+    const QVariant& valueAt(int row, int column) const;
+
+    void attachEditor(FieldEditor* e) { m_editors.append(e); }
+    void detachEditor(FieldEditor* e) { m_editors.removeAll(e); }
+
+signals:
+    // Signals for bound controls; none while the controls are disabled.
+    void reset(); // everything may have changed (open, close, refresh, sort, controls enabled)
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);
+    void cursorMoved();
+    void stateChanged();
+
+private:
+    friend class Field;
+    friend class Connection;
+    struct Row {
+        quint64 uid; // identity in memory, also of a new row that has no key yet
+        QList<QVariant> values;
+    };
+    class Busy;
+
+    // Reading
+    void checkColumns();
+    void load();
+    void applySort();
+    QVariant masterKey() const;
+    int indexOfUid(quint64 uid) const;
+    int indexOfKey(const QVariant& key) const;
+    QVariant currentValue(int column) const;
+    void ensureFresh() const;
+    void reloadIfStale();
+    void reloadAfterRollback();
+
+    // Writing
+    void setFieldValue(int column, const QVariant& value);
+    void writeInsert();
+    void writeUpdate();
+    void writeDelete();
+    QString tableName() const;
+    QString keyName() const;
+
+    // Moving
+    void leaveRecord();
+    void moveCursor(const std::function<void()>& place);
+    void placeCursor(int row, bool bof, bool eof);
+    void insertRow(int at);
+    void afterMove(int previousRow, quint64 previousUid);
+
+    // Master-detail and controls
+    void masterChanged();
+    void detailsFollow();
+    void resumeControls();
+    bool silent() const;
+    void notifyReset();
+    void notifyState();
+    void notifyCursor();
+
+    Connection* m_connection;
+    Table m_table;
+    QString m_alias;
+    int m_keyColumn;
+    QHash<QString, int> m_index;
+
+    std::vector<Row> m_rows;
+    int m_cursor = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    State m_state = State::Inactive;
+    QList<QVariant> m_buffer;
+    bool m_modified = false;
+    quint64 m_returnUid = 0; // the record to return to when an insert is cancelled
+    quint64 m_nextUid = 1;
+    int m_busy = 0;
+    int m_disabled = 0;
+    bool m_autoEdit = true;
+
+    QList<SortKey> m_sortKeys;
+    QList<SortColumn> m_sort;
+
+    Dataset* m_master = nullptr;
+    int m_linkColumn = -1;
+    int m_masterColumn = -1;
+    QList<Dataset*> m_details;
+    QVariant m_loadedKey; // the master's key the detail rows were read for
+    bool m_stale = false; // the master moved while the controls were suspended
+
+    QList<FieldEditor*> m_editors;
+};
+
+} // namespace db

@@ -1,0 +1,218 @@
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "platform/dbwidgets.h"
+#include "platform/dialogs.h"
+
+namespace db {
+
+bool confirmDelete() {
+    return dialogs::message(QString(), QCoreApplication::translate("Dataset", "Delete record?"),
+                            dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) == dialogs::Ok;
+}
+
+// Every change of the grid's current cell passes here first: moving to another row moves the
+// dataset (which posts the record being left), and the grid follows wherever the dataset ends up.
+class DbGridSelection : public QItemSelectionModel {
+public:
+    DbGridSelection(QAbstractItemModel* model, DbGrid* grid)
+        : QItemSelectionModel(model, grid), m_grid(grid) {}
+    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
+        if (m_grid->acceptCurrent(index)) QItemSelectionModel::setCurrentIndex(index, command);
+    }
+
+private:
+    DbGrid* m_grid;
+};
+
+DbGridDelegate::DbGridDelegate(DbGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+QWidget* DbGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+        connect(line, &QLineEdit::textEdited, m_grid, &DbGrid::startEditing);
+        m_editor = line;
+        m_editorIndex = index;
+    }
+    return editor;
+}
+
+void DbGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    // The view reloads an open editor whenever its row changes, and the row changes as soon as
+    // typing puts the record into Edit: what the user typed must stay.
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified()) return;
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void DbGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (editor == m_editor) m_editor = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+DbGrid::DbGrid(QWidget* parent) : QTableView(parent), m_delegate(new DbGridDelegate(this)) {
+    setItemDelegate(m_delegate);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(22);
+    horizontalHeader()->setSectionsMovable(true);
+    setAlternatingRowColors(true);
+    setTabKeyNavigation(true);
+    setWordWrap(false);
+    setReadOnly(false);
+}
+
+DbGrid::~DbGrid() {
+    if (m_dataset) m_dataset->detachEditor(this);
+}
+
+void DbGrid::setDataset(Dataset* dataset) {
+    if (m_dataset) {
+        m_dataset->detachEditor(this);
+        disconnect(m_dataset, nullptr, this, nullptr);
+    }
+    m_dataset = dataset;
+    QItemSelectionModel* oldSelection = selectionModel();
+    DatasetModel* oldModel = m_model;
+    m_model = dataset ? new DatasetModel(*dataset, this) : nullptr;
+    if (m_model) {
+        m_model->setReadOnly(m_readOnly);
+        if (!m_columns.isEmpty()) m_model->setColumns(m_columns);
+    }
+    setModel(m_model);
+    delete oldSelection;
+    if (QItemSelectionModel* defaultSelection = selectionModel()) {
+        setSelectionModel(new DbGridSelection(m_model, this));
+        delete defaultSelection;
+    }
+    delete oldModel;
+    if (!dataset) return;
+    dataset->attachEditor(this);
+    // Connected after the model, so the model has taken the change when the grid follows it.
+    connect(dataset, &Dataset::reset, this, [this] { syncCurrent(); });
+    connect(dataset, &Dataset::rowInserted, this, [this] { syncCurrent(); });
+    connect(dataset, &Dataset::rowRemoved, this, [this] { syncCurrent(); });
+    connect(dataset, &Dataset::cursorMoved, this, [this] { syncCurrent(); });
+    connect(dataset, &Dataset::stateChanged, this, [this] {
+        if (!m_dataset->isEditing()) closeOpenEditor(); // posted or cancelled: the cell shows the record
+    });
+    setColumns(m_columns);
+}
+
+void DbGrid::setColumns(const QList<GridColumn>& columns) {
+    m_columns = columns;
+    if (!m_model) return;
+    m_model->setColumns(columns);
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, columns[i].width);
+    syncCurrent();
+}
+
+void DbGrid::setReadOnly(bool readOnly) {
+    m_readOnly = readOnly;
+    if (m_model) m_model->setReadOnly(readOnly);
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+}
+
+bool DbGrid::acceptCurrent(const QModelIndex& index) {
+    if (m_syncing > 0 || !m_dataset || !m_dataset->isActive() || !index.isValid()) return true;
+    const int row = index.row();
+    // A move the grid started is still running (a hook shows a dialog, and an event reaches the
+    // grid meanwhile) or another operation is: the grid stays where the dataset is.
+    if (!m_moving && !m_dataset->isBusy()) {
+        if (row == m_dataset->recNo() - 1) return true;
+        m_moving = true;
+        errors::run([&] { m_dataset->moveTo(row + 1); });
+        m_moving = false;
+        if (m_dataset->recNo() - 1 == row) return true;
+    }
+    // The dataset stayed elsewhere, or a dropped insert shifted the rows: the grid goes where the
+    // dataset is, now and once the view has finished its own handling of the event.
+    syncCurrent();
+    QTimer::singleShot(0, this, &DbGrid::syncCurrent);
+    return false;
+}
+
+void DbGrid::syncCurrent() {
+    if (!m_model) return;
+    ++m_syncing;
+    const int row = m_dataset && m_dataset->isActive() ? m_dataset->recNo() - 1 : -1;
+    if (row < 0 || row >= m_model->rowCount() || m_model->columnCount() == 0) {
+        selectionModel()->clear();
+    } else {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        const QModelIndex index = m_model->index(row, column);
+        if (index != currentIndex() || !selectionModel()->isSelected(index))
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        scrollTo(index);
+    }
+    --m_syncing;
+}
+
+void DbGrid::startEditing() {
+    if (!m_dataset || m_dataset->isEditing() || m_dataset->isBusy()) return;
+    errors::run([this] { m_dataset->edit(); });
+}
+
+void DbGrid::closeOpenEditor() {
+    if (QLineEdit* editor = m_delegate->openEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void DbGrid::flushEdits() {
+    QLineEdit* editor = m_delegate->openEditor();
+    if (!editor || !m_dataset) return;
+    const QModelIndex index = m_delegate->openEditorIndex();
+    if (editor->isModified() && index.isValid() && index.row() == m_dataset->recNo() - 1) {
+        Field f = m_dataset->field(m_model->fieldColumn(index.column()));
+        if (editor->text() != f.text()) f.setText(editor->text()); // an error leaves the editor open
+    }
+    closeOpenEditor();
+}
+
+void DbGrid::keyPressEvent(QKeyEvent* e) {
+    if (!m_dataset || !m_dataset->isActive() || m_dataset->isBusy()) {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_Delete && modifiers == Qt::ControlModifier) {
+        if (!m_readOnly && !m_dataset->isEmpty())
+            errors::run([this] {
+                if (confirmDelete()) m_dataset->deleteRecord();
+            });
+        e->accept();
+        return;
+    }
+    if (m_readOnly || modifiers != Qt::NoModifier) {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Insert) {
+        errors::run([this] { m_dataset->insert(); });
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && m_dataset->isEditing()) {
+        closeOpenEditor();
+        errors::run([this] { m_dataset->cancel(); });
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Down &&
+        (m_model->rowCount() == 0 || currentIndex().row() == m_model->rowCount() - 1)) {
+        // Past the last row: a new record (a new one nobody typed into is dropped first, so Down
+        // on it leaves things as they are).
+        errors::run([this] { m_dataset->append(); });
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+} // namespace db

@@ -1,0 +1,218 @@
+#include "platform/fieldvalues.h"
+
+#include <QDate>
+#include <cmath>
+
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+namespace db {
+
+namespace {
+
+const QString isoDate = QStringLiteral("yyyy-MM-dd");
+
+QString trimmedBlanks(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && (text[from] == QLatin1Char(' ') || text[from] == QLatin1Char('\t')))
+        ++from;
+    while (to > from && (text[to - 1] == QLatin1Char(' ') || text[to - 1] == QLatin1Char('\t')))
+        --to;
+    return text.mid(from, to - from);
+}
+
+[[noreturn]] void notANumber(const Column& c, const QString& text, bool whole) {
+    QString m = whole ? QStringLiteral("\"%1\" nie je celé číslo pre pole \"%2\".").arg(text, c.name)
+                      : QStringLiteral("\"%1\" nie je platné číslo pre pole \"%2\".").arg(text, c.name);
+    if (text.contains(QLatin1Char('.'))) m += QStringLiteral(" Desatinnú časť oddeľte čiarkou.");
+    throw ConversionError(m);
+}
+
+// Texts longer than the column holds are cut to its size; the empty text is no value.
+QVariant textValue(const Column& c, const QString& text) {
+    if (text.isEmpty()) return {};
+    return c.size > 0 ? cutUtf8(text, c.size) : text;
+}
+
+QString rangeText(const Column& c, double v) {
+    return c.kind == Kind::Integer ? QString::number(v, 'f', 0) : num::shortest(v);
+}
+
+void checkRange(const Column& c, double v, const QString& shown) {
+    if ((c.min && v < *c.min) || (c.max && v > *c.max)) {
+        QString range;
+        if (c.min && c.max)
+            range = QStringLiteral("od %1 do %2").arg(rangeText(c, *c.min), rangeText(c, *c.max));
+        else if (c.min)
+            range = QStringLiteral("najmenej %1").arg(rangeText(c, *c.min));
+        else
+            range = QStringLiteral("najviac %1").arg(rangeText(c, *c.max));
+        throw ConversionError(
+            QStringLiteral("Hodnota %1 je pre pole \"%2\" mimo rozsahu (%3).").arg(shown, c.name, range));
+    }
+}
+
+QVariant integerValue(const Column& c, qint64 v) {
+    checkRange(c, double(v), QString::number(v));
+    return v;
+}
+
+QVariant floatValue(const Column& c, double v, const QString& shown) {
+    if (!std::isfinite(v))
+        throw ConversionError(QStringLiteral("Hodnota pre pole \"%1\" nie je číslo.").arg(c.name));
+    checkRange(c, v, shown);
+    return v;
+}
+
+} // namespace
+
+QString cutUtf8(const QString& text, int bytes) {
+    int used = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t cp = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+        const int length = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (used + length > bytes) return text.left(i);
+        used += length;
+        i += pair ? 2 : 1;
+    }
+    return text;
+}
+
+QString requiredMessage(const Column& c) {
+    return QStringLiteral("Pole \"%1\" musí mať hodnotu.").arg(c.name);
+}
+
+QVariant fromSql(const Column& c, const QVariant& stored) {
+    if (stored.isNull()) return {};
+    bool ok = false;
+    switch (c.kind) {
+    case Kind::Integer: {
+        const qint64 v = stored.toLongLong(&ok);
+        return ok ? QVariant(v) : QVariant();
+    }
+    case Kind::Float: {
+        const double v = stored.toDouble(&ok);
+        return ok ? QVariant(v) : QVariant();
+    }
+    case Kind::Text:
+        return stored.toString();
+    case Kind::Date: {
+        const QDate d = QDate::fromString(stored.toString().left(10), isoDate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case Kind::Boolean: {
+        const qint64 v = stored.toLongLong(&ok);
+        if (ok) return v != 0;
+        const QString t = stored.toString().toLower();
+        if (t == QLatin1String("true")) return true;
+        if (t == QLatin1String("false")) return false;
+        return {};
+    }
+    }
+    return {};
+}
+
+QVariant toSql(const Column& c, const QVariant& value) {
+    if (!value.isValid()) return {};
+    switch (c.kind) {
+    case Kind::Date:
+        return value.toDate().toString(isoDate);
+    case Kind::Boolean:
+        return qint64(value.toBool() ? 1 : 0);
+    default:
+        return value;
+    }
+}
+
+QString toText(const Column& c, const QVariant& value) {
+    if (!value.isValid()) return {};
+    switch (c.kind) {
+    case Kind::Integer:
+        return QString::number(value.toLongLong());
+    case Kind::Float:
+        return num::shortest(value.toDouble());
+    case Kind::Text:
+        return value.toString();
+    case Kind::Date:
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case Kind::Boolean:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return {};
+}
+
+QVariant fromText(const Column& c, const QString& text) {
+    if (c.kind == Kind::Text) return textValue(c, text);
+    const QString t = trimmedBlanks(text);
+    if (t.isEmpty()) return {};
+    switch (c.kind) {
+    case Kind::Integer: {
+        if (!num::isWholeNumber(t)) notANumber(c, t, true);
+        const auto v = num::parseWhole(t);
+        if (v) return integerValue(c, *v);
+        // Beyond 64 bits: the column's own range names the limits when it has one.
+        checkRange(c, t.startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL, t);
+        throw ConversionError(QStringLiteral("Hodnota %1 je pre pole \"%2\" príliš veľká.").arg(t, c.name));
+    }
+    case Kind::Float: {
+        const auto v = num::parseDecimal(t);
+        if (!v) notANumber(c, t, false);
+        return floatValue(c, *v, t);
+    }
+    case Kind::Date: {
+        const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+        if (!d.isValid())
+            throw ConversionError(
+                QStringLiteral(
+                    "\"%1\" nie je platný dátum pre pole \"%2\". Dátum zadajte v tvare dd.mm.rrrr.")
+                    .arg(t, c.name));
+        return d;
+    }
+    case Kind::Boolean:
+        if (t == QLatin1String("1")) return true;
+        if (t == QLatin1String("0")) return false;
+        throw ConversionError(
+            QStringLiteral("\"%1\" nie je platná hodnota pre pole \"%2\" (zadajte 1 alebo 0).")
+                .arg(t, c.name));
+    case Kind::Text:
+        break;
+    }
+    return {};
+}
+
+QVariant checked(const Column& c, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return {};
+    switch (c.kind) {
+    case Kind::Integer: {
+        if (value.typeId() == QMetaType::Double) {
+            const double d = value.toDouble();
+            if (d != std::trunc(d) || !std::isfinite(d)) notANumber(c, num::shortest(d), true);
+            checkRange(c, d, num::shortest(d));
+        }
+        bool ok = false;
+        const qint64 v = value.toLongLong(&ok);
+        if (!ok) notANumber(c, value.toString(), true);
+        return integerValue(c, v);
+    }
+    case Kind::Float: {
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        if (!ok) notANumber(c, value.toString(), false);
+        return floatValue(c, v, num::shortest(v));
+    }
+    case Kind::Text:
+        return textValue(c, value.toString());
+    case Kind::Date: {
+        const QDate d = value.toDate();
+        if (!d.isValid())
+            throw ConversionError(QStringLiteral("Neplatný dátum pre pole \"%1\".").arg(c.name));
+        return d;
+    }
+    case Kind::Boolean:
+        return value.toBool();
+    }
+    return {};
+}
+
+} // namespace db

@@ -1,0 +1,27 @@
+#pragma once
+// Register databases for tests: copies of the generated templates, and a second connection that
+// looks into a file the way the sqlite3 tool does (plain SQL, apart from the program's layer).
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// Copies the template ("format_p.db", ...) to `target`; returns `target`.
+QString copyTemplate(const QString& templateName, const QString& target);
+
+class SqlFile {
+public:
+    explicit SqlFile(const QString& path);
+    ~SqlFile();
+    SqlFile(const SqlFile&) = delete;
+    SqlFile& operator=(const SqlFile&) = delete;
+
+    // Runs a statement; a failure fails the test (qFatal).
+    void exec(const QString& sql, const QVariantList& values = {});
+    // The rows of a query, each row's columns joined by "|" (NULL shows as "NULL").
+    QStringList rows(const QString& sql, const QVariantList& values = {});
+    // The first column of the first row.
+    QVariant value(const QString& sql, const QVariantList& values = {});
+
+private:
+    QString m_name;
+};

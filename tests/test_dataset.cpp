@@ -1,0 +1,663 @@
+// The dataset layer over the register files: what reaches the file and when, keys, hooks,
+// master-detail, sorting, typed values and failed writes. Every write is checked through a second
+// connection to the file.
+#include <QtTest>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/database.h"
+#include "platform/dataset.h"
+#include "registers/schema.h"
+#include "support/registerfiles.h"
+
+using db::Dataset;
+
+namespace {
+
+QString stateName(Dataset::State s) {
+    switch (s) {
+    case Dataset::State::Inactive:
+        return QStringLiteral("Inactive");
+    case Dataset::State::Browse:
+        return QStringLiteral("Browse");
+    case Dataset::State::Edit:
+        return QStringLiteral("Edit");
+    case Dataset::State::Insert:
+        return QStringLiteral("Insert");
+    }
+    return {};
+}
+
+// The message of the error a call raises; empty when it raises none.
+QString errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const AppError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+// Values of one field, in the dataset's order.
+QStringList column(Dataset& d, const QString& field) {
+    QStringList out;
+    d.first();
+    while (!d.eof()) {
+        out << (d.field(field).isNull() ? QStringLiteral("-") : d.field(field).text());
+        d.next();
+    }
+    return out;
+}
+
+void addGoods(Dataset& goods, int code, const QString& name, double price, const QVariant& stock = {}) {
+    goods.append();
+    goods.field(QStringLiteral("Cislo")).setInteger(code);
+    goods.field(QStringLiteral("Nazov")).setText(name);
+    goods.field(QStringLiteral("MJ")).setText(QStringLiteral("ks"));
+    goods.field(QStringLiteral("Cena")).setNumber(price);
+    goods.field(QStringLiteral("Stav")).setValue(stock);
+    goods.post();
+}
+
+} // namespace
+
+class TestDataset : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString stockPath;
+    std::unique_ptr<db::Connection> connection;
+    std::unique_ptr<Dataset> goods;
+    std::unique_ptr<Dataset> movements;
+
+private slots:
+    void init() {
+        stockPath = copyTemplate(QStringLiteral("format_p.db"), dir.filePath(QStringLiteral("polozky.db")));
+        connection = std::make_unique<db::Connection>();
+        connection->open(stockPath);
+        goods = std::make_unique<Dataset>(*connection, schema::sklad());
+        movements = std::make_unique<Dataset>(*connection, schema::tovar());
+        movements->setMaster(goods.get(), QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
+        movements->setSort({{QStringLiteral("ID_Tovar"), true}});
+        goods->open();
+        movements->open();
+    }
+    void cleanup() {
+        movements.reset();
+        goods.reset();
+        connection.reset();
+    }
+
+    void opensAnyPathOfAnExistingFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks") << "moje dáta/sklad 2024.db";
+        QTest::newRow("Slovak letters") << "účtovníctvo/ľad čaj.db";
+        QTest::newRow("question mark") << "a?mode=ro.db";
+        QTest::newRow("hash") << "sklad#1.db";
+        QTest::newRow("percent") << "100%20zľava.db";
+    }
+    void opensAnyPathOfAnExistingFile() {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        copyTemplate(QStringLiteral("format_p.db"), path);
+        db::Connection c;
+        c.open(path);
+        Dataset d(c, schema::sklad());
+        d.open();
+        addGoods(d, 1, QStringLiteral("Klinec"), 0.1);
+        c.close();
+        QCOMPARE(SqlFile(path).value(QStringLiteral("SELECT Nazov FROM SKLAD")).toString(),
+                 QStringLiteral("Klinec"));
+        // The name reached SQLite whole: no other file was made beside it.
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files),
+                 QStringList{QFileInfo(path).fileName()});
+    }
+
+    void refusesWhatIsNoUsableDatabase_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // "-" no file, "/" a folder, "T" the template
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing file") << "chyba.db" << QByteArray("-") << "neexistuje";
+        QTest::newRow("empty name") << "" << QByteArray("-") << "Nie je zadaná cesta k databáze.";
+        QTest::newRow("a folder") << "priecinok.db" << QByteArray("/") << "nie je súbor databázy";
+        QTest::newRow("not a database")
+            << "text.db" << QByteArray("Toto nie je databáza, len text.\r\n" + QByteArray(200, 'x'))
+            << "sa nedá otvoriť ako databáza";
+        QTest::newRow("zero bytes") << "prazdny.db" << QByteArray() << "chýba tabuľka SKLAD";
+        QTest::newRow("another register") << "zoznam.db" << QByteArray("O") << "chýba tabuľka SKLAD";
+        QTest::newRow("a column missing") << "stary.db" << QByteArray("T") << "chýba stĺpec Zmena";
+    }
+    void refusesWhatIsNoUsableDatabase() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString path = name.isEmpty() ? QString() : folder.filePath(name);
+        if (content == "/") {
+            QDir().mkpath(path);
+        } else if (content == "O") {
+            copyTemplate(QStringLiteral("format_o.db"), path);
+        } else if (content == "T") {
+            copyTemplate(QStringLiteral("format_p.db"), path);
+            SqlFile(path).exec(QStringLiteral("ALTER TABLE SKLAD DROP COLUMN Zmena"));
+        } else if (content != "-") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        db::Connection c;
+        Dataset d(c, schema::sklad());
+        const QString message = errorOf([&] {
+            c.open(path);
+            d.open();
+        });
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QVERIFY(!d.isActive());
+        if (content == "-" && !path.isEmpty()) QVERIFY(!QFile::exists(path)); // never created
+    }
+
+    void postedInsertHoldsItsKeyForTheDetail() {
+        addGoods(*goods, 7, QStringLiteral("Skrutka"), 0.25, 10.0);
+        const qint64 key = goods->field(QStringLiteral("ID_Sklad")).integer();
+        SqlFile file(stockPath);
+        QCOMPARE(file.value(QStringLiteral("SELECT max(ID_Sklad) FROM SKLAD")).toLongLong(), key);
+        // Right after the post, a movement appended to the detail belongs to the new item.
+        movements->append();
+        QCOMPARE(movements->field(QStringLiteral("ID_Sklad")).integer(), key);
+        movements->field(QStringLiteral("Pohyb")).setBoolean(true);
+        movements->field(QStringLiteral("Objem")).setNumber(10);
+        movements->post();
+        QCOMPARE(file.rows(QStringLiteral("SELECT ID_Sklad, Objem FROM TOVAR")),
+                 QStringList{QStringLiteral("%1|10").arg(key)});
+    }
+
+    void detailHoldsOnlyTheMastersRows() {
+        addGoods(*goods, 1, QStringLiteral("A"), 1);
+        addGoods(*goods, 2, QStringLiteral("B"), 1);
+        SqlFile file(stockPath);
+        for (int sklad : {1, 1, 2, 1})
+            file.exec(QStringLiteral("INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem) VALUES (?, 1, ?)"),
+                      {sklad, sklad * 10});
+        goods->first();
+        QCOMPARE(movements->recordCount(), 3);
+        QCOMPARE(column(*movements, QStringLiteral("ID_Tovar")),
+                 (QStringList{"4", "2", "1"})); // newest first
+        goods->next();
+        QCOMPARE(column(*movements, QStringLiteral("Objem")), QStringList{"20"});
+        // A new master record has no detail rows, and none can be appended before it is posted.
+        goods->append();
+        QCOMPARE(movements->recordCount(), 0);
+        QVERIFY(errorOf([&] { movements->append(); }).contains(QStringLiteral("Najprv uložte")));
+        goods->cancel();
+        QCOMPARE(goods->field(QStringLiteral("Nazov")).text(), QStringLiteral("B"));
+        QCOMPARE(movements->recordCount(), 1);
+    }
+
+    void rowsAreTheirKeysNotTheirValues() {
+        SqlFile file(stockPath);
+        for (int i = 0; i < 2; ++i)
+            file.exec(
+                QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (5, 'Rovnaký', 'ks', 1)"));
+        goods->refresh();
+        goods->last();
+        goods->edit();
+        goods->field(QStringLiteral("Cena")).setText(QStringLiteral("2,5"));
+        goods->post();
+        QCOMPARE(file.rows(QStringLiteral("SELECT ID_Sklad, Cena FROM SKLAD ORDER BY ID_Sklad")),
+                 (QStringList{"1|1", "2|2.5"}));
+        goods->deleteRecord();
+        QCOMPARE(file.rows(QStringLiteral("SELECT ID_Sklad, Cena FROM SKLAD")), QStringList{"1|1"});
+        // A deleted key never comes back.
+        addGoods(*goods, 6, QStringLiteral("Nový"), 1);
+        QCOMPARE(goods->field(QStringLiteral("ID_Sklad")).integer(), 3);
+    }
+
+    void hooksRunInTheOrderTheMovementLogNeeds() {
+        QStringList log;
+        double stockBefore = 0;
+        auto note = [&](const char* what) {
+            return [&log, what](Dataset& d) {
+                log << QStringLiteral("%1 %2 key=%3")
+                           .arg(QLatin1String(what), stateName(d.state()),
+                                d.field(QStringLiteral("ID_Sklad")).text());
+            };
+        };
+        goods->hooks.beforeInsert = [&](Dataset& d) {
+            note("beforeInsert")(d);
+            stockBefore = 0;
+        };
+        goods->hooks.afterInsert = note("afterInsert");
+        goods->hooks.beforeEdit = [&](Dataset& d) {
+            note("beforeEdit")(d);
+            stockBefore = d.field(QStringLiteral("Stav")).number(); // the value before the change
+        };
+        goods->hooks.afterEdit = note("afterEdit");
+        goods->hooks.beforePost = [&](Dataset& d) {
+            note("beforePost")(d);
+            d.field(QStringLiteral("Zmena")).setDate(QDate(2024, 3, 5));
+        };
+        goods->hooks.afterPost = [&](Dataset& d) {
+            note("afterPost")(d);
+            movements->append(); // the movement of the record just posted
+            movements->field(QStringLiteral("Pohyb")).setBoolean(true);
+            movements->field(QStringLiteral("Objem"))
+                .setNumber(d.field(QStringLiteral("Stav")).number() - stockBefore);
+            movements->post();
+        };
+        goods->hooks.beforeDelete = note("beforeDelete");
+        goods->hooks.afterDelete = note("afterDelete");
+
+        addGoods(*goods, 1, QStringLiteral("Klinec"), 0.1, 25.0);
+        QCOMPARE(log, (QStringList{"beforeInsert Browse key=", "afterInsert Insert key=",
+                                   "beforePost Insert key=", "afterPost Browse key=1"}));
+        log.clear();
+        goods->edit();
+        goods->field(QStringLiteral("Stav")).setNumber(22);
+        goods->post();
+        QCOMPARE(log, (QStringList{"beforeEdit Browse key=1", "afterEdit Edit key=1", "beforePost Edit key=1",
+                                   "afterPost Browse key=1"}));
+        SqlFile file(stockPath);
+        QCOMPARE(file.rows(QStringLiteral("SELECT ID_Sklad, Objem FROM TOVAR ORDER BY ID_Tovar")),
+                 (QStringList{"1|25", "1|-3"}));
+        QCOMPARE(file.value(QStringLiteral("SELECT Zmena FROM SKLAD")).toString(),
+                 QStringLiteral("2024-03-05"));
+        log.clear();
+        goods->deleteRecord();
+        QCOMPARE(log, (QStringList{"beforeDelete Browse key=1", "afterDelete Browse key="}));
+        // Deleting an item leaves its movements.
+        QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM TOVAR")).toInt(), 2);
+    }
+
+    void beforeHookCannotMoveTheRecordUnderThePost() {
+        addGoods(*goods, 1, QStringLiteral("A"), 1);
+        addGoods(*goods, 2, QStringLiteral("B"), 1);
+        goods->hooks.beforePost = [](Dataset& d) { d.first(); };
+        goods->edit();
+        goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("B2"));
+        QVERIFY(errorOf([&] { goods->post(); }).contains(QStringLiteral("ešte neskončila")));
+        QCOMPARE(goods->state(), Dataset::State::Edit);
+        QCOMPARE(goods->recNo(), 2);
+        goods->hooks.beforePost = nullptr;
+        goods->post();
+        QCOMPARE(
+            SqlFile(stockPath).value(QStringLiteral("SELECT Nazov FROM SKLAD WHERE Cislo = 2")).toString(),
+            QStringLiteral("B2"));
+    }
+
+    void sortsRows_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<bool>("asText");
+        QTest::addColumn<QStringList>("names");
+        // Rows in key order: (Cislo, Nazov, Cena, Stav)
+        QTest::newRow("Slovak letters")
+            << "Nazov" << false << false << QStringList{"c", "čaj", "d", "h", "chlieb", "i", "Z", "ž"};
+        QTest::newRow("ties by key") << "Cena" << false << false
+                                     << QStringList{"ž", "d", "chlieb", "čaj", "c", "i", "h", "Z"};
+        QTest::newRow("descending, ties by key")
+            << "Cena" << true << false << QStringList{"Z", "h", "i", "c", "čaj", "chlieb", "d", "ž"};
+        QTest::newRow("no value first")
+            << "Stav" << false << false << QStringList{"čaj", "i", "d", "h", "chlieb", "c", "Z", "ž"};
+        QTest::newRow("numbers as numbers")
+            << "Cislo" << false << false << QStringList{"chlieb", "i", "h", "ž", "d", "čaj", "c", "Z"};
+        QTest::newRow("numbers as text")
+            << "Cislo" << false << true << QStringList{"d", "Z", "čaj", "c", "chlieb", "i", "h", "ž"};
+    }
+    void sortsRows() {
+        QFETCH(QString, field);
+        QFETCH(bool, descending);
+        QFETCH(bool, asText);
+        QFETCH(QStringList, names);
+        SqlFile file(stockPath);
+        const QVariant none;
+        const QList<QVariantList> rows = {
+            {9, "h", 3.0, 4.0},      {10, "d", 1.0, 2.0},    {8, "i", 2.5, 1.0},  {100, "Z", 7.0, 9.0},
+            {7, "chlieb", 1.0, 5.0}, {11, "čaj", 2.0, none}, {12, "c", 2.0, 6.0}, {9, "ž", 0.5, 9.5},
+        };
+        for (const QVariantList& r : rows)
+            file.exec(
+                QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, Stav) VALUES (?, ?, 'ks', ?, ?)"),
+                {r[0], r[1], r[2], r[3]});
+        goods->refresh();
+        goods->setSort({{field, descending, asText}});
+        QCOMPARE(column(*goods, QStringLiteral("Nazov")), names);
+    }
+
+    void cursorStaysOnItsRecordAcrossSortAndRefresh() {
+        for (int i = 1; i <= 4; ++i)
+            addGoods(*goods, i, QStringLiteral("Tovar %1").arg(5 - i), 1);
+        QVERIFY(goods->locate(QStringLiteral("Cislo"), 3));
+        goods->setSort({{QStringLiteral("Nazov")}});
+        QCOMPARE(goods->recNo(), 2);
+        QCOMPARE(goods->field(QStringLiteral("cislo")).integer(), 3); // fields by name in any case
+        SqlFile(stockPath).exec(
+            QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (0, 'A', 'ks', 1)"));
+        goods->refresh();
+        QCOMPARE(goods->recordCount(), 5);
+        QCOMPARE(goods->field(QStringLiteral("Cislo")).integer(), 3);
+        QCOMPARE(goods->recNo(), 3);
+    }
+
+    void cursorWalksAndLocates() {
+        QVERIFY(goods->bof() && goods->eof());
+        for (int i = 1; i <= 3; ++i)
+            addGoods(*goods, i * 7, QStringLiteral("Vec %1").arg(i), 1);
+        goods->first();
+        QVERIFY(goods->bof() && !goods->eof());
+        goods->next();
+        goods->next();
+        QVERIFY(!goods->eof());
+        goods->next();
+        QVERIFY(goods->eof());
+        QCOMPARE(goods->recNo(), 3);
+        goods->prior();
+        QCOMPARE(goods->recNo(), 2);
+        QVERIFY(goods->locate(QStringLiteral("Nazov"), QStringLiteral("Vec 1")));
+        QCOMPARE(goods->recNo(), 1);
+        QVERIFY(!goods->locate(QStringLiteral("Nazov"), QStringLiteral("vec 3"))); // letter case counts
+        QCOMPARE(goods->recNo(), 1);
+        QVERIFY(goods->locateText(QStringLiteral("Cislo"), QStringLiteral("14")));
+        QVERIFY(!goods->locateText(QStringLiteral("Cislo"), QStringLiteral("014")));
+        QVERIFY(goods->locate(QStringLiteral("Cislo"), 21));
+        QCOMPARE(goods->recNo(), 3);
+    }
+
+    void storesValuesAsTheSqliteToolShowsThem() {
+        if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) QSKIP("no sqlite3 tool");
+        addGoods(*goods, 1, QStringLiteral("Matica \"M8\" d'Artagnan"), 12.5);
+        goods->edit();
+        goods->field(QStringLiteral("Zmena")).setText(QStringLiteral("5.3.2024"));
+        goods->post();
+        for (bool applied : {true, false}) {
+            movements->append();
+            movements->field(QStringLiteral("Pohyb")).setBoolean(applied);
+            movements->field(QStringLiteral("Objem")).setText(QStringLiteral("-2,5"));
+            movements->post();
+        }
+        connection->close();
+        QProcess sqlite;
+        sqlite.start(
+            QStringLiteral("sqlite3"),
+            {stockPath, QStringLiteral("SELECT Nazov, Cena, Zmena, typeof(Zmena) FROM SKLAD;"
+                                       "SELECT Pohyb, typeof(Pohyb), Objem FROM TOVAR ORDER BY ID_Tovar;")});
+        QVERIFY(sqlite.waitForFinished());
+        QCOMPARE(QString::fromUtf8(sqlite.readAllStandardOutput()),
+                 QStringLiteral(
+                     "Matica \"M8\" d'Artagnan|12.5|2024-03-05|text\n1|integer|-2.5\n0|integer|-2.5\n"));
+    }
+
+    void typedValues_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result"); // the field's text afterwards, or the error
+        const QString a399(399, QLatin1Char('a'));
+        QTest::newRow("decimal comma") << "Cena"
+                                       << "12,50"
+                                       << "12,5";
+        QTest::newRow("blanks around a number") << "Cena"
+                                                << " 3 "
+                                                << "3";
+        QTest::newRow("dot")
+            << "Cena"
+            << "12.50"
+            << "\"12.50\" nie je platné číslo pre pole \"Cena\". Desatinnú časť oddeľte čiarkou.";
+        QTest::newRow("grouped") << "Cena"
+                                 << "1 200"
+                                 << "\"1 200\" nie je platné číslo pre pole \"Cena\".";
+        QTest::newRow("16-bit range")
+            << "DPH"
+            << "40000"
+            << "Hodnota 40000 je pre pole \"DPH\" mimo rozsahu (od -32768 do 32767).";
+        QTest::newRow("32-bit range")
+            << "Cislo"
+            << "2147483648"
+            << "Hodnota 2147483648 je pre pole \"Cislo\" mimo rozsahu (od -2147483648 do 2147483647).";
+        QTest::newRow("beyond 64 bits") << "Cislo"
+                                        << "99999999999999999999"
+                                        << "Hodnota 99999999999999999999 je pre pole \"Cislo\" mimo rozsahu "
+                                           "(od -2147483648 do 2147483647).";
+        QTest::newRow("whole number with comma") << "DPH"
+                                                 << "2,5"
+                                                 << "\"2,5\" nie je celé číslo pre pole \"DPH\".";
+        QTest::newRow("date") << "Zmena"
+                              << "5.3.2024"
+                              << "05.03.2024";
+        QTest::newRow("no such day")
+            << "Zmena"
+            << "31.02.2024"
+            << "\"31.02.2024\" nie je platný dátum pre pole \"Zmena\". Dátum zadajte v tvare dd.mm.rrrr.";
+        QTest::newRow("empty is no value") << "Stav"
+                                           << ""
+                                           << "";
+        QTest::newRow("cut before a split letter") << "Nazov" << a399 + "čaj" << a399;
+        QTest::newRow("cut before a 4-byte character") << "Nazov"
+                                                       << "aaa" + a399.left(394) + "😀"
+                                                       << "aaa" + a399.left(394);
+        QTest::newRow("4-byte character that fits")
+            << "Nazov" << a399.left(396) + "😀" << a399.left(396) + "😀";
+        QTest::newRow("quotes") << "Nazov"
+                                << "'; DROP TABLE SKLAD; --\""
+                                << "'; DROP TABLE SKLAD; --\"";
+    }
+    void typedValues() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        addGoods(*goods, 1, QStringLiteral("Pôvodný"), 1, 4.0);
+        goods->edit();
+        const QString before = goods->field(field).text();
+        const QString error = errorOf([&] { goods->field(field).setText(typed); });
+        if (error.isEmpty()) {
+            QCOMPARE(goods->field(field).text(), result);
+            goods->post();
+            goods->refresh();
+            QCOMPARE(goods->field(field).text(), result); // read back from the file
+        } else {
+            QCOMPARE(error, result);
+            QCOMPARE(goods->field(field).text(), before);
+            QCOMPARE(goods->state(), Dataset::State::Edit);
+        }
+    }
+
+    void requiredColumnsNameThemselves() {
+        goods->append();
+        goods->field(QStringLiteral("Cislo")).setInteger(4);
+        goods->field(QStringLiteral("Cena")).setNumber(1);
+        QCOMPARE(errorOf([&] { goods->post(); }), QStringLiteral("Pole \"Nazov\" musí mať hodnotu."));
+        QCOMPARE(goods->state(), Dataset::State::Insert);
+        QCOMPARE(goods->field(QStringLiteral("Cislo")).integer(), 4); // nothing typed is lost
+        QCOMPARE(SqlFile(stockPath).value(QStringLiteral("SELECT count(*) FROM SKLAD")).toInt(), 0);
+    }
+
+    void failedWriteLeavesDatasetAndFileAsTheyWere_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("insert") << "insert"
+                                << "BEFORE INSERT";
+        QTest::newRow("update") << "update"
+                                << "BEFORE UPDATE";
+        QTest::newRow("delete") << "delete"
+                                << "BEFORE DELETE";
+    }
+    void failedWriteLeavesDatasetAndFileAsTheyWere() {
+        QFETCH(QString, operation);
+        QFETCH(QString, trigger);
+        addGoods(*goods, 1, QStringLiteral("Klinec"), 1);
+        SqlFile file(stockPath);
+        file.exec(
+            QStringLiteral(
+                "CREATE TRIGGER zamietni %1 ON SKLAD BEGIN SELECT RAISE(ABORT, 'zápis zamietnutý'); END")
+                .arg(trigger));
+        const QStringList fileBefore = file.rows(QStringLiteral("SELECT * FROM SKLAD"));
+        std::function<void()> change;
+        if (operation == "insert") {
+            goods->append();
+            goods->field(QStringLiteral("Cislo")).setInteger(2);
+            goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Skrutka"));
+            goods->field(QStringLiteral("MJ")).setText(QStringLiteral("ks"));
+            goods->field(QStringLiteral("Cena")).setNumber(2);
+            change = [&] { goods->post(); };
+        } else if (operation == "update") {
+            goods->edit();
+            goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Skrutka"));
+            change = [&] { goods->post(); };
+        } else {
+            change = [&] { goods->deleteRecord(); };
+        }
+        const Dataset::State state = goods->state();
+        const int count = goods->recordCount();
+        QVERIFY(errorOf(change).contains(QStringLiteral("zápis zamietnutý")));
+        QCOMPARE(goods->state(), state);
+        QCOMPARE(goods->recordCount(), count);
+        QCOMPARE(file.rows(QStringLiteral("SELECT * FROM SKLAD")), fileBefore);
+        if (operation != "delete")
+            QCOMPARE(goods->field(QStringLiteral("Nazov")).text(), QStringLiteral("Skrutka"));
+        // Once the file takes it, the same record goes through.
+        file.exec(QStringLiteral("DROP TRIGGER zamietni"));
+        change();
+        QCOMPARE(goods->state(), Dataset::State::Browse);
+        QCOMPARE(file.rows(QStringLiteral("SELECT Nazov FROM SKLAD ORDER BY ID_Sklad")),
+                 operation == "insert"   ? QStringList({"Klinec", "Skrutka"})
+                 : operation == "update" ? QStringList{"Skrutka"}
+                                         : QStringList());
+    }
+
+    void recordGoneFromTheFileIsNoSilentSuccess() {
+        addGoods(*goods, 1, QStringLiteral("Klinec"), 1);
+        SqlFile(stockPath).exec(QStringLiteral("DELETE FROM SKLAD"));
+        goods->edit();
+        goods->field(QStringLiteral("Cena")).setNumber(2);
+        QCOMPARE(errorOf([&] { goods->post(); }),
+                 QStringLiteral("Záznam sa v tabuľke SKLAD už nenachádza. Obnovte zoznam."));
+        QCOMPARE(goods->state(), Dataset::State::Edit);
+        goods->cancel();
+        goods->refresh();
+        QVERIFY(goods->isEmpty());
+    }
+
+    void lockedFileKeepsTheRecordInEditing() {
+        db::Connection c(50);
+        c.open(stockPath);
+        Dataset d(c, schema::sklad());
+        d.open();
+        addGoods(d, 1, QStringLiteral("Klinec"), 1);
+        d.edit();
+        d.field(QStringLiteral("Cena")).setNumber(3);
+        {
+            SqlFile other(stockPath);
+            other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            QVERIFY(errorOf([&] { d.post(); }).contains(QStringLiteral("locked")));
+            QCOMPARE(d.state(), Dataset::State::Edit);
+            other.exec(QStringLiteral("ROLLBACK"));
+        }
+        d.post();
+        QCOMPARE(SqlFile(stockPath).value(QStringLiteral("SELECT Cena FROM SKLAD")).toDouble(), 3.0);
+    }
+
+    void readOnlyFileKeepsTheRecordInEditing() {
+        addGoods(*goods, 1, QStringLiteral("Klinec"), 1);
+        connection->close();
+        QFile::setPermissions(stockPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        // Permissions do not bind an administrator; the file system's immutable flag does.
+        const bool immutable =
+            QFileInfo(stockPath).isWritable() &&
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), stockPath}) == 0;
+        const auto writable = qScopeGuard([&] {
+            if (immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), stockPath});
+            QFile::setPermissions(stockPath, QFile::ReadOwner | QFile::WriteOwner);
+        });
+        if (QFileInfo(stockPath).isWritable() && !immutable) QSKIP("the file cannot be made read-only here");
+        connection->open(stockPath); // SQLite opens it for reading only
+        goods->open();
+        goods->edit();
+        goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Skrutka"));
+        QVERIFY(errorOf([&] { goods->post(); }).contains(QStringLiteral("readonly")));
+        QCOMPARE(goods->state(), Dataset::State::Edit);
+        QCOMPARE(goods->field(QStringLiteral("Nazov")).text(), QStringLiteral("Skrutka"));
+        goods->cancel();
+        QCOMPARE(goods->field(QStringLiteral("Nazov")).text(), QStringLiteral("Klinec"));
+    }
+
+    void storeCommitsBothFilesOrNeither() {
+        const QString invoicePath =
+            copyTemplate(QStringLiteral("format_d.db"), dir.filePath(QStringLiteral("doklady.db")));
+        db::Connection invoices;
+        invoices.open(invoicePath);
+        QVERIFY(errorOf([&] {
+                    invoices.attach(dir.filePath(QStringLiteral("nie je.db")), QStringLiteral("sklad"));
+                }).contains(QStringLiteral("neexistuje")));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nie je.db"))));
+        invoices.attach(stockPath, QStringLiteral("sklad"));
+        Dataset headers(invoices, schema::faktury());
+        Dataset stock(invoices, schema::tovar(), QStringLiteral("sklad"));
+        headers.open();
+        stock.open();
+        auto store = [&](bool fail) {
+            db::Transaction t(invoices);
+            headers.append();
+            headers.field(QStringLiteral("Doklad")).setText(QStringLiteral("2024001"));
+            headers.post();
+            stock.append();
+            stock.field(QStringLiteral("Pohyb")).setBoolean(false);
+            stock.field(QStringLiteral("Objem")).setNumber(-2);
+            stock.field(QStringLiteral("Doklad")).setText(QStringLiteral("2024001"));
+            stock.post();
+            if (fail) throw db::Error(QStringLiteral("výpadok"));
+            t.commit();
+        };
+        QCOMPARE(errorOf([&] { store(true); }), QStringLiteral("výpadok"));
+        QCOMPARE(headers.recordCount(), 0); // reloaded: the rows are gone from the file
+        QCOMPARE(stock.recordCount(), 0);
+        QCOMPARE(SqlFile(invoicePath).value(QStringLiteral("SELECT count(*) FROM Faktury")).toInt(), 0);
+        QCOMPARE(SqlFile(stockPath).value(QStringLiteral("SELECT count(*) FROM TOVAR")).toInt(), 0);
+        store(false);
+        QCOMPARE(SqlFile(invoicePath)
+                     .rows(QStringLiteral("SELECT Doklad, Platca_dph, Uhrada, Vystavena FROM Faktury")),
+                 QStringList{"2024001|1|0|0"}); // the columns' defaults
+        QCOMPARE(SqlFile(stockPath).rows(QStringLiteral("SELECT Pohyb, Objem, Doklad FROM TOVAR")),
+                 QStringList{"0|-2|2024001"});
+        QCOMPARE(SqlFile(stockPath).value(QStringLiteral("PRAGMA journal_mode")).toString(),
+                 QStringLiteral("delete"));
+    }
+
+    void suspendedControlsLetTheDetailCatchUpOnce() {
+        for (int i = 1; i <= 3; ++i)
+            addGoods(*goods, i, QStringLiteral("Vec %1").arg(i), 1);
+        SqlFile file(stockPath);
+        file.exec(QStringLiteral("INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem) VALUES (3, 1, 33)"));
+        int goodsResets = 0, detailResets = 0;
+        connect(goods.get(), &Dataset::reset, this, [&] { ++goodsResets; });
+        connect(movements.get(), &Dataset::reset, this, [&] { ++detailResets; });
+        goods->disableControls();
+        goods->disableControls();
+        goods->first();
+        while (!goods->eof())
+            goods->next();
+        // Read while suspended: the detail still holds the current master's rows.
+        QCOMPARE(column(*movements, QStringLiteral("Objem")), QStringList{"33"});
+        goods->enableControls();
+        QCOMPARE(goodsResets + detailResets, 0);
+        goods->enableControls();
+        QCOMPARE(goodsResets, 1);
+        QCOMPARE(detailResets, 1);
+        QCOMPARE(movements->recordCount(), 1);
+    }
+
+    void closingTheConnectionClosesItsDatasets() {
+        addGoods(*goods, 1, QStringLiteral("A"), 1);
+        goods->edit();
+        goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("neuložené"));
+        connection->close();
+        QVERIFY(!goods->isActive() && !movements->isActive());
+        QCOMPARE(errorOf([&] { goods->first(); }), QStringLiteral("Databáza nie je pripojená."));
+        QCOMPARE(SqlFile(stockPath).value(QStringLiteral("SELECT Nazov FROM SKLAD")).toString(),
+                 QStringLiteral("A"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataset)
+#include "test_dataset.moc"

@@ -46,15 +46,18 @@ QByteArray randomBytes(qsizetype size) {
     return b;
 }
 
-// A dodavatel.ini of 22 lines where line 16 (the first note) is one letter carrying accents.
-QByteArray accentedNote(int accents) {
+// The sample dodavatel.ini with some lines replaced (0-based).
+QByteArray supplierWith(const QList<std::pair<int, QString>>& replaced) {
     QStringList lines = sampleSupplier();
-    lines[15] = QStringLiteral("a") + QString(accents, QChar(0x0301));
+    for (const auto& [line, text] : replaced)
+        lines[line] = text;
     QByteArray b;
     for (const QString& l : lines)
         b += l.toUtf8() + "\r\n";
     return b;
 }
+
+const QChar acute(0x0301);
 
 // The real catalogue, padded with comment lines to the given size.
 QByteArray paddedCatalogue(qsizetype size) {
@@ -227,7 +230,8 @@ private slots:
         row("supplier: one 10 MB line", dod, Under::Bytes, QByteArray(10 << 20, 'A'));
         row("supplier: 22 lines of 1 MB", dod, Under::Bytes,
             (QByteArray(1 << 20, 'B') + "\r\n").repeated(22));
-        row("supplier: a note of 150 000 accents", dod, Under::Bytes, accentedNote(150000));
+        row("supplier: a note of one letter and 150 000 accents", dod, Under::Bytes,
+            supplierWith({{15, QStringLiteral("a") + QString(150000, acute)}}));
         const char* old = "oldcislo.ini";
         row("last number: link to /dev/urandom", old, Under::LinkToRandom, {}, old);
         row("last number: FIFO", old, Under::Fifo, {}, old);
@@ -263,18 +267,25 @@ private slots:
             QVERIFY2(size <= 4096, qPrintable(QString::number(size)));
     }
 
-    // A line longer than a path is cut at 4096 bytes, after its last whole character.
-    void longLinesKeepWholeCharacters() {
+    // A line longer than a path is cut at 4096 bytes, after its last whole character, and a letter
+    // keeps at most 30 combining marks; normal text, decomposed letters included, stays as it is.
+    void longLinesAndMarkRunsAreCut() {
+        const QString decomposed = QStringLiteral("c\u030Cierna \u017Eltá"); // "čierna žltá", č as c + caron
+        const QByteArray supplier = supplierWith(
+            {{0, QStringLiteral("a") + QString(2048, QChar(0x017E))}, // 4097 bytes: the last ž is cut
+             {15, QStringLiteral("a") + QString(40, acute) + QStringLiteral(" b")},
+             {16, decomposed}});
         const QByteArray oldcislo = QByteArray(4094, '1') + "\xc5\xbe\xc5\xbe\r\n"; // two "ž" across the cut
         StartedProgram program([&](TestFolders& folders, DialogScript&) {
-            TestFolders::write(folders.inProgram(QStringLiteral("dodavatel.ini")), accentedNote(3000));
+            TestFolders::write(folders.inProgram(QStringLiteral("dodavatel.ini")), supplier);
             TestFolders::write(folders.inProgram(QStringLiteral("oldcislo.ini")), oldcislo);
         });
         VERIFY_DIALOGS(*program.dlg);
-        // One letter (1 byte) and 2047 accents (2 bytes each) fill 4095 bytes; the 2048th is cut.
-        QCOMPARE(fUdaje->sgPoznamky->cell(0, 0), QStringLiteral("a") + QString(2047, QChar(0x0301)));
-        // The lines after it read as they stand.
-        QCOMPARE(fUdaje->sgPoznamky->cell(0, 1), sampleSupplier()[16]);
+        QCOMPARE(fUdaje->edDodavatel->text(), QStringLiteral("a") + QString(2047, QChar(0x017E)));
+        QCOMPARE(fUdaje->sgPoznamky->cell(0, 0),
+                 QStringLiteral("a") + QString(30, acute) + QStringLiteral(" b"));
+        QCOMPARE(fUdaje->sgPoznamky->cell(0, 1), decomposed);
+        QCOMPARE(fUdaje->edUlicaDod->text(), sampleSupplier()[1]);
         QCOMPARE(fUdaje->cestaPodpis, sampleSupplier()[21]);
         QCOMPARE(fUdaje->lnaposledy->text(), QString(4094, QLatin1Char('1')) + QStringLiteral("ž"));
     }

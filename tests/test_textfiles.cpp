@@ -86,6 +86,28 @@ private slots:
         QCOMPARE(textfiles::wholeUtf8Characters(bytes), whole);
     }
 
+    void combiningMarkRunsAreLimited_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString acute(QChar(0x0301));
+        const QString musical = QString::fromUcs4(U"\U0001D165"); // a mark outside the BMP
+        QTest::newRow("no marks") << QStringLiteral("Žilina") << QStringLiteral("Žilina");
+        QTest::newRow("decomposed letters")
+            << QStringLiteral("c\u030Ca\u0301") << QStringLiteral("c\u030Ca\u0301");
+        QTest::newRow("30 marks stay") << "a" + acute.repeated(30) << "a" + acute.repeated(30);
+        QTest::newRow("the 31st goes") << "a" + acute.repeated(31) + "b"
+                                       << "a" + acute.repeated(30) + "b";
+        QTest::newRow("each letter counts anew") << "a" + acute.repeated(40) + "b" + acute.repeated(40)
+                                                 << "a" + acute.repeated(30) + "b" + acute.repeated(30);
+        QTest::newRow("marks without a letter") << acute.repeated(35) << acute.repeated(30);
+        QTest::newRow("marks outside the BMP") << "a" + musical.repeated(31) << "a" + musical.repeated(30);
+    }
+    void combiningMarkRunsAreLimited() {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QCOMPARE(textfiles::limitCombiningMarks(text), kept);
+    }
+
     // Settings come only from regular files: anything else is an error at once, never a wait.
     void settingsOnlyFromRegularFiles_data() {
         QTest::addColumn<int>("under"); // -1: nothing there

@@ -99,6 +99,24 @@ QByteArray wholeUtf8Characters(const QByteArray& bytes) {
     return bytes;
 }
 
+QString limitCombiningMarks(const QString& text) {
+    QString kept;
+    qsizetype keptUpTo = 0; // text before this index is in kept, or the text is returned whole
+    int run = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
+        char32_t c = text[i++].unicode();
+        if (QChar::isHighSurrogate(c) && i < text.size() && text[i].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[i++].unicode());
+        run = QChar::isMark(c) ? run + 1 : 0;
+        if (run <= maxCombiningMarks) continue;
+        kept += QStringView(text).sliced(keptUpTo, at - keptUpTo);
+        keptUpTo = i;
+    }
+    if (keptUpTo == 0) return text;
+    return kept.append(QStringView(text).sliced(keptUpTo));
+}
+
 void openRegular(QFile& file, const QString& path) {
     // Opened without waiting, so a FIFO without a writer cannot block; what it is decides then.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -150,7 +168,7 @@ QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding
     QStringList lines;
     for (const QByteArray& line : readRawLines(f, path, maxLines, maxSettingLineBytes)) {
         const bool cut = encoding == Encoding::Utf8 && line.size() == maxSettingLineBytes;
-        lines.append(decode(cut ? wholeUtf8Characters(line) : line, encoding));
+        lines.append(limitCombiningMarks(decode(cut ? wholeUtf8Characters(line) : line, encoding)));
     }
     return lines;
 }

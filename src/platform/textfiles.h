@@ -57,12 +57,21 @@ qint64 regularFileSize(const QString& path);
 QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetype lineCap = maxLineBytes);
 
 // Reads at most maxLines lines of a small file of settings (dodavatel.ini, oldcislo.ini), decoded.
-// Only a regular file is read, as openRegular, and each line is cut at maxSettingLineBytes, after
-// its last whole character. Throws FileError when the file cannot be opened or read.
+// Only a regular file is read, as openRegular; each line is cut at maxSettingLineBytes, after its
+// last whole character, and keeps at most maxCombiningMarks marks on one character. Throws
+// FileError when the file cannot be opened or read.
 QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding = Encoding::Utf8);
 
 // Decodes one line.
 QString decode(const QByteArray& line, Encoding encoding);
+
+// The most combining marks one character carries in a text the program shows. No script stacks
+// nearly as many; the layout of a longer run costs the square of its length, so thousands of
+// them on one letter would freeze every control that shows them.
+constexpr int maxCombiningMarks = 30;
+
+// The text with every run of combining marks after the first maxCombiningMarks dropped.
+QString limitCombiningMarks(const QString& text);
 
 // The bytes of a UTF-8 text up to its last whole character: a character cut short at the end is
 // dropped.

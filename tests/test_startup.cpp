@@ -34,6 +34,59 @@ void expectExit(DialogScript& d, dialogs::Button answer) {
               dialogs::Ok | dialogs::Cancel, answer);
 }
 
+QByteArray randomBytes(qsizetype size) {
+    QByteArray b(size, '\0');
+    quint32 x = 2463534242u;
+    for (char& c : b) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return b;
+}
+
+// The sample dodavatel.ini with some lines replaced (0-based).
+QByteArray supplierWith(const QList<std::pair<int, QString>>& replaced) {
+    QStringList lines = sampleSupplier();
+    for (const auto& [line, text] : replaced)
+        lines[line] = text;
+    QByteArray b;
+    for (const QString& l : lines)
+        b += l.toUtf8() + "\r\n";
+    return b;
+}
+
+const QChar acute(0x0301);
+
+// The real catalogue, padded with comment lines to the given size.
+QByteArray paddedCatalogue(qsizetype size) {
+    QFile f(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray b = f.readAll();
+    const QByteArray comment = "# " + QByteArray(77, '-') + "\n";
+    while (b.size() + comment.size() <= size)
+        b += comment;
+    b += QByteArray(size - b.size() - 1, '#') + "\n";
+    return b;
+}
+
+bool translated() {
+    return QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes");
+}
+
+// Every text the start put into a control, as the UTF-8 bytes it takes.
+QList<qsizetype> controlTextSizes() {
+    QList<qsizetype> sizes;
+    for (const QLineEdit* e : fUdaje->findChildren<QLineEdit*>())
+        sizes << e->text().toUtf8().size();
+    for (int row = 0; row < 2; ++row)
+        sizes << fUdaje->sgPoznamky->cell(0, row).toUtf8().size();
+    sizes << fUdaje->lnaposledy->text().toUtf8().size() << fUdaje->cestaLogo.toUtf8().size()
+          << fUdaje->cestaPodpis.toUtf8().size();
+    return sizes;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -148,6 +201,93 @@ private slots:
         QVERIFY(fNastavene);
         QVERIFY(fUdaje->lnaposledy->text().size() <= 1024 * 1024);
         QVERIFY(fUdaje->close());
+    }
+
+    // Start-up files that are huge, endless or no files at all: the start ends, the main window
+    // shows and paints, no control holds more than a path's length from them, and the file is
+    // taken as missing (the catalogue) or as unreadable (the general error report).
+    void hostileStartUpFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("under");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("errorReport");
+        const auto row = [](const char* what, const char* name, Under under, const QByteArray& bytes = {},
+                            const char* error = "") {
+            QTest::newRow(what) << QString::fromLatin1(name) << int(under) << bytes
+                                << QString::fromLatin1(error);
+        };
+        const char* po = "lclstrconsts.sk.po";
+        row("catalogue: link to /dev/zero", po, Under::LinkToZero);
+        row("catalogue: link to /dev/urandom", po, Under::LinkToRandom);
+        row("catalogue: FIFO", po, Under::Fifo);
+        row("catalogue: folder", po, Under::Folder);
+        row("catalogue: 10 MB of random bytes", po, Under::Bytes, randomBytes(10 << 20));
+        row("catalogue: well formed, just over 4 MiB", po, Under::Bytes, paddedCatalogue((4 << 20) + 1));
+        const char* dod = "dodavatel.ini";
+        row("supplier: link to /dev/zero", dod, Under::LinkToZero, {}, dod);
+        row("supplier: FIFO", dod, Under::Fifo, {}, dod);
+        row("supplier: 10 MB of random bytes", dod, Under::Bytes, randomBytes(10 << 20));
+        row("supplier: one 10 MB line", dod, Under::Bytes, QByteArray(10 << 20, 'A'));
+        row("supplier: 22 lines of 1 MB", dod, Under::Bytes,
+            (QByteArray(1 << 20, 'B') + "\r\n").repeated(22));
+        row("supplier: a note of one letter and 150 000 accents", dod, Under::Bytes,
+            supplierWith({{15, QStringLiteral("a") + QString(150000, acute)}}));
+        const char* old = "oldcislo.ini";
+        row("last number: link to /dev/urandom", old, Under::LinkToRandom, {}, old);
+        row("last number: FIFO", old, Under::Fifo, {}, old);
+        row("last number: one 10 MB line", old, Under::Bytes, QByteArray(10 << 20, '7'));
+        row("last number: 10 MB of random bytes", old, Under::Bytes, randomBytes(10 << 20));
+        const char* pref = "predvolby.dat";
+        row("preferences: link to /dev/zero", pref, Under::LinkToZero, {}, pref);
+        row("preferences: FIFO", pref, Under::Fifo, {}, pref);
+    }
+    void hostileStartUpFiles() {
+        QFETCH(QString, name);
+        QFETCH(int, under);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, errorReport);
+        const bool catalogue = name.endsWith(QLatin1String(".po"));
+        StartedProgram program([&](TestFolders& folders, DialogScript& dlg) {
+            const bool inProgram =
+                name == QLatin1String("dodavatel.ini") || name == QLatin1String("oldcislo.ini");
+            const QString path = inProgram ? folders.inProgram(name) : folders.inWork(name);
+            QFile::remove(path);
+            placeUnder(path, Under(under), bytes);
+            if (!catalogue) // the catalogue, when it is not the hostile file, is the real one
+                QFile::copy(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po"),
+                            folders.inWork("lclstrconsts.sk.po"));
+            if (!errorReport.isEmpty()) dlg.errorReport(errorReport);
+        });
+        VERIFY_DIALOGS(*program.dlg);
+        fUdaje->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fUdaje));
+        QVERIFY(!fUdaje->grab().isNull());
+        QCOMPARE(translated(), !catalogue);
+        for (qsizetype size : controlTextSizes())
+            QVERIFY2(size <= 4096, qPrintable(QString::number(size)));
+    }
+
+    // A line longer than a path is cut at 4096 bytes, after its last whole character, and a letter
+    // keeps at most 30 combining marks; normal text, decomposed letters included, stays as it is.
+    void longLinesAndMarkRunsAreCut() {
+        const QString decomposed = QStringLiteral("c\u030Cierna \u017Eltá"); // "čierna žltá", č as c + caron
+        const QByteArray supplier = supplierWith(
+            {{0, QStringLiteral("a") + QString(2048, QChar(0x017E))}, // 4097 bytes: the last ž is cut
+             {15, QStringLiteral("a") + QString(40, acute) + QStringLiteral(" b")},
+             {16, decomposed}});
+        const QByteArray oldcislo = QByteArray(4094, '1') + "\xc5\xbe\xc5\xbe\r\n"; // two "ž" across the cut
+        StartedProgram program([&](TestFolders& folders, DialogScript&) {
+            TestFolders::write(folders.inProgram(QStringLiteral("dodavatel.ini")), supplier);
+            TestFolders::write(folders.inProgram(QStringLiteral("oldcislo.ini")), oldcislo);
+        });
+        VERIFY_DIALOGS(*program.dlg);
+        QCOMPARE(fUdaje->edDodavatel->text(), QStringLiteral("a") + QString(2047, QChar(0x017E)));
+        QCOMPARE(fUdaje->sgPoznamky->cell(0, 0),
+                 QStringLiteral("a") + QString(30, acute) + QStringLiteral(" b"));
+        QCOMPARE(fUdaje->sgPoznamky->cell(0, 1), decomposed);
+        QCOMPARE(fUdaje->edUlicaDod->text(), sampleSupplier()[1]);
+        QCOMPARE(fUdaje->cestaPodpis, sampleSupplier()[21]);
+        QCOMPARE(fUdaje->lnaposledy->text(), QString(4094, QLatin1Char('1')) + QStringLiteral("ž"));
     }
 
     // A file that exists but cannot be read (here a folder in its place) ends the set-up step with

@@ -1,6 +1,7 @@
 #include "platform/potranslator.h"
 
 #include "platform/paths.h"
+#include "platform/textfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +11,9 @@
 #include <gettext-po.h>
 
 namespace {
+
+// Far above any real catalogue, which holds a few hundred short texts.
+constexpr qint64 maxCatalogueBytes = 4 << 20;
 
 // libgettextpo calls its error handler for a damaged catalogue and, for a fatal error, expects it
 // never to return. The handler jumps back to the reading call instead of ending the program.
@@ -50,7 +54,10 @@ PoTranslator::PoTranslator(QObject* parent) : QTranslator(parent) {}
 bool PoTranslator::load(const QString& path) {
     m_byContext.clear();
     m_anyContext.clear();
-    if (!QFile::exists(path)) return false;
+    // Only a regular file of a catalogue's size is read: a device or a FIFO under the name would
+    // never end or block the start, and a file far larger than any catalogue is no catalogue.
+    const qint64 size = textfiles::regularFileSize(path);
+    if (size < 0 || size > maxCatalogueBytes) return false;
     const QByteArray encoded = QFile::encodeName(path);
     po_file_t file = readCatalogue(encoded.constData());
     if (!file) return false;

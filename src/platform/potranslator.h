@@ -11,7 +11,8 @@ class PoTranslator : public QTranslator {
 public:
     explicit PoTranslator(QObject* parent = nullptr);
 
-    // Reads the catalogue; false when it is missing or unreadable (then nothing is translated).
+    // Reads the catalogue; false when it is missing, unreadable, no regular file or larger than any
+    // catalogue (then nothing is translated).
     bool load(const QString& path);
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,

@@ -6,6 +6,12 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace textfiles {
 
@@ -17,19 +23,47 @@ QString writeError(const QString& path, const QString& reason) {
     return QStringLiteral("Do súboru \"%1\" sa nedá zapisovať: %2").arg(path, reason);
 }
 
+namespace {
+
+// The first of the bytes c between from and to, or to when there is none.
+const char* find(const char* from, const char* to, char c) {
+    const void* hit = std::memchr(from, c, size_t(to - from));
+    return hit ? static_cast<const char*>(hit) : to;
+}
+
+} // namespace
+
+void LineSplitter::take(const char* from, const char* to) {
+    const qsizetype room = m_lineCap - m_line.size();
+    if (room > 0) m_line.append(from, std::min<qsizetype>(room, to - from));
+}
+
 void LineSplitter::feed(const char* data, qsizetype size) {
-    for (qsizetype k = 0; k < size && !full(); ++k) {
-        const char c = data[k];
-        if (m_pendingCr) {
-            m_pendingCr = false;
-            if (c == '\n') continue; // CR LF is one line end
-        }
-        if (c == '\r' || c == '\n') {
-            m_pendingCr = c == '\r';
-            m_lines.append(m_line);
-            m_line.clear();
-        } else if (m_line.size() < m_lineCap) {
-            m_line.append(c);
+    if (size <= 0) return;
+    const char* p = data;
+    const char* const end = data + size;
+    if (m_pendingCr) {
+        m_pendingCr = false;
+        if (*p == '\n') ++p; // CR LF is one line end, also across two pieces
+    }
+    // The next CR and the next LF, each found once and kept until the scan passes it, so a run of
+    // one kind never makes the search for the other go over the rest again.
+    const char* cr = find(p, end, '\r');
+    const char* lf = find(p, end, '\n');
+    while (p < end && !full()) {
+        if (cr < p) cr = find(p, end, '\r');
+        if (lf < p) lf = find(p, end, '\n');
+        const char* const stop = std::min(cr, lf);
+        take(p, stop);
+        if (stop == end) break;
+        m_lines.append(m_line);
+        m_line.clear();
+        p = stop + 1;
+        if (*stop == '\r') {
+            if (p == end)
+                m_pendingCr = true;
+            else if (*p == '\n')
+                ++p;
         }
     }
 }
@@ -52,9 +86,61 @@ QString decode(const QByteArray& line, Encoding encoding) {
     return decoder.decode(line);
 }
 
-QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetype lineCap) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw FileError(openError(path, f.errorString()));
+QByteArray wholeUtf8Characters(const QByteArray& bytes) {
+    // The last character starts at most three bytes before the end, at a byte that is no
+    // continuation byte (10xxxxxx); its first byte tells how many bytes it needs.
+    const qsizetype n = bytes.size();
+    for (qsizetype start = n - 1; start >= 0 && start >= n - 4; --start) {
+        const auto lead = static_cast<unsigned char>(bytes[start]);
+        if ((lead & 0xC0) == 0x80) continue;
+        const qsizetype needs = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        return start + needs > n ? bytes.left(start) : bytes;
+    }
+    return bytes;
+}
+
+QString limitCombiningMarks(const QString& text) {
+    QString kept;
+    qsizetype keptUpTo = 0; // text before this index is in kept, or the text is returned whole
+    int run = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
+        char32_t c = text[i++].unicode();
+        if (QChar::isHighSurrogate(c) && i < text.size() && text[i].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[i++].unicode());
+        run = QChar::isMark(c) ? run + 1 : 0;
+        if (run <= maxCombiningMarks) continue;
+        kept += QStringView(text).sliced(keptUpTo, at - keptUpTo);
+        keptUpTo = i;
+    }
+    if (keptUpTo == 0) return text;
+    return kept.append(QStringView(text).sliced(keptUpTo));
+}
+
+void openRegular(QFile& file, const QString& path) {
+    // Opened without waiting, so a FIFO without a writer cannot block; what it is decides then.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw FileError(openError(path, qt_error_string(errno)));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(openError(path, QStringLiteral("nie je to obyčajný súbor")));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw FileError(openError(path, file.errorString()));
+    }
+}
+
+qint64 regularFileSize(const QString& path) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return st.st_size;
+}
+
+namespace {
+
+QList<QByteArray> readRawLines(QFile& f, const QString& path, qsizetype maxLines, qsizetype lineCap) {
     LineSplitter splitter(maxLines, lineCap);
     qint64 budget = qint64(maxLines) * (lineCap + 2);
     char buffer[64 * 1024];
@@ -68,10 +154,22 @@ QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetyp
     return splitter.finish();
 }
 
+} // namespace
+
+QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetype lineCap) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw FileError(openError(path, f.errorString()));
+    return readRawLines(f, path, maxLines, lineCap);
+}
+
 QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding) {
+    QFile f;
+    openRegular(f, path);
     QStringList lines;
-    for (const QByteArray& line : readRawLines(path, maxLines))
-        lines.append(decode(line, encoding));
+    for (const QByteArray& line : readRawLines(f, path, maxLines, maxSettingLineBytes)) {
+        const bool cut = encoding == Encoding::Utf8 && line.size() == maxSettingLineBytes;
+        lines.append(limitCombiningMarks(decode(cut ? wholeUtf8Characters(line) : line, encoding)));
+    }
     return lines;
 }
 

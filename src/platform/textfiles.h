@@ -6,12 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 namespace textfiles {
 
 enum class Encoding { Utf8, Windows1250 };
 
 // The longest line kept by default; the rest of a longer line is skipped.
 constexpr qsizetype maxLineBytes = 1 << 20;
+// The longest line kept from a settings file: the longest path the system takes, so no control
+// ever holds more than that from one.
+constexpr qsizetype maxSettingLineBytes = 4096;
 
 // Cuts a stream of bytes into at most maxLines lines. A line ends in CR LF, LF or CR; the last
 // line needs no end. Bytes after lineCap bytes of one line are dropped.
@@ -25,6 +30,7 @@ public:
     bool full() const { return m_lines.size() >= m_maxLines; }
 
 private:
+    void take(const char* from, const char* to);
     qsizetype m_maxLines;
     qsizetype m_lineCap;
     QList<QByteArray> m_lines;
@@ -35,17 +41,41 @@ private:
 // The lines of raw bytes, at most maxLines.
 QList<QByteArray> splitLines(const QByteArray& bytes, qsizetype maxLines, qsizetype lineCap = maxLineBytes);
 
+// Opens a file for reading. Only a regular file is read: a folder, a device or a FIFO under the
+// name throws FileError at once instead of blocking or never ending. Throws FileError when the
+// file cannot be opened.
+void openRegular(QFile& file, const QString& path);
+
+// The size of the regular file under the name (following links), or -1 when the name holds none:
+// nothing, a folder, a device or a FIFO.
+qint64 regularFileSize(const QString& path);
+
 // Reads at most maxLines lines of a file as raw bytes, for files whose encoding the first line
 // decides. Reading also stops after the bytes that maxLines lines of lineCap bytes fill, so a
 // device or an endless file without line ends cannot keep it going. Throws FileError when the
 // file cannot be opened or read.
 QList<QByteArray> readRawLines(const QString& path, qsizetype maxLines, qsizetype lineCap = maxLineBytes);
 
-// Reads at most maxLines lines of a file, as readRawLines, decoded.
+// Reads at most maxLines lines of a small file of settings (dodavatel.ini, oldcislo.ini), decoded.
+// Only a regular file is read, as openRegular; each line is cut at maxSettingLineBytes, after its
+// last whole character, and keeps at most maxCombiningMarks marks on one character. Throws
+// FileError when the file cannot be opened or read.
 QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding = Encoding::Utf8);
 
 // Decodes one line.
 QString decode(const QByteArray& line, Encoding encoding);
+
+// The most combining marks one character carries in a text the program shows. No script stacks
+// nearly as many; the layout of a longer run costs the square of its length, so thousands of
+// them on one letter would freeze every control that shows them.
+constexpr int maxCombiningMarks = 30;
+
+// The text with every run of combining marks after the first maxCombiningMarks dropped.
+QString limitCombiningMarks(const QString& text);
+
+// The bytes of a UTF-8 text up to its last whole character: a character cut short at the end is
+// dropped.
+QByteArray wholeUtf8Characters(const QByteArray& bytes);
 
 // Replaces the file with the given lines, each followed by CR LF, in UTF-8 without a byte-order
 // mark. The file is written beside and renamed over the old one. Throws FileError on failure.

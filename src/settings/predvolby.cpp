@@ -12,8 +12,8 @@
 namespace predvolby {
 
 Hodnoty citaj(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw FileError(textfiles::openError(path, f.errorString()));
+    QFile f;
+    textfiles::openRegular(f, path);
     const QByteArray bytes = f.read(pocet * 4);
     if (bytes.size() < pocet * 4)
         throw FileError(textfiles::openError(path, QStringLiteral("súbor je kratší ako 60 bajtov")));

@@ -23,7 +23,8 @@ enum : int {
     mena = 14,
 };
 
-// Reads the first 60 bytes. Throws FileError when the file cannot be read or is shorter.
+// Reads the first 60 bytes. Throws FileError when the file cannot be read, is shorter, or is no
+// regular file.
 Hodnoty citaj(const QString& path);
 // Replaces the file with the 15 values. Throws FileError on failure.
 void zapis(const QString& path, const Hodnoty& h);

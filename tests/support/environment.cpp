@@ -6,6 +6,8 @@
 #include "editor/startup.h"
 #include "platform/paths.h"
 
+#include <sys/stat.h>
+
 TestFolders::TestFolders() : m_previousDir(QDir::currentPath()) {
     paths::setProgramDir(m_program.path());
     QDir::setCurrent(m_work.path());
@@ -33,6 +35,28 @@ void TestFolders::writeSupplier(const QStringList& lines) const {
     for (const QString& l : lines)
         bytes += l.toUtf8() + "\r\n";
     write(inProgram(QStringLiteral("dodavatel.ini")), bytes);
+}
+
+void placeUnder(const QString& path, Under under, const QByteArray& bytes) {
+    bool placed = true;
+    switch (under) {
+    case Under::Bytes:
+        TestFolders::write(path, bytes);
+        break;
+    case Under::Fifo:
+        placed = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        break;
+    case Under::Folder:
+        placed = QDir().mkdir(path);
+        break;
+    case Under::LinkToZero:
+        placed = QFile::link(QStringLiteral("/dev/zero"), path);
+        break;
+    case Under::LinkToRandom:
+        placed = QFile::link(QStringLiteral("/dev/urandom"), path);
+        break;
+    }
+    if (!placed) qFatal("cannot place %s", qPrintable(path));
 }
 
 ProgramWindows::ProgramWindows() {

@@ -28,6 +28,10 @@ private:
     QString m_previousDir;
 };
 
+// What a test puts under a file's name: the bytes as a file, or something that is no file.
+enum class Under { Bytes, Fifo, Folder, LinkToZero, LinkToRandom };
+void placeUnder(const QString& path, Under under, const QByteArray& bytes = {});
+
 // The seven windows, created in order as at start-up; released at the end of the scope.
 class ProgramWindows {
 public:

@@ -469,6 +469,8 @@ private slots:
         fUdaje->fakturaVDb = 1;
         fUdaje->stavFaktury = 3;
         fUdaje->idFakturyVDb = 42;
+        fPolozky->typZmeny = 4;
+        fPolozky->hromadnaZmena = true;
 
         // Declined, then the dialog cancelled: nothing changes.
         expectNewQuestion(dlg(), r, r.decline);
@@ -493,14 +495,30 @@ private slots:
         QCOMPARE(TestFolders::read(target),
                  TestFolders::read(folders().inProgram("format/" + r.templateName)));
         QCOMPARE(pathFile(r), target.toUtf8() + "\r\n");
-        // The register left its file: the editor's invoice is no longer a stored one.
-        if (which == Invoices) {
-            QCOMPARE(fUdaje->fakturaVDb, 0);
-            QCOMPARE(fUdaje->stavFaktury, 0);
-            QCOMPARE(fUdaje->idFakturyVDb, 0);
-        } else {
-            QCOMPARE(fUdaje->idFakturyVDb, 42);
-        }
+        // The register left its file: the editor's invoice is no longer a stored one, and no
+        // change of goods is under way.
+        QCOMPARE(fUdaje->fakturaVDb, which == Invoices ? 0 : 1);
+        QCOMPARE(fUdaje->stavFaktury, which == Invoices ? 0 : 3);
+        QCOMPARE(fUdaje->idFakturyVDb, which == Invoices ? 0 : 42);
+        QCOMPARE(fPolozky->typZmeny, which == Stock ? 2 : 4);
+        QCOMPARE(fPolozky->hromadnaZmena, which != Stock);
+    }
+
+    // A path file that cannot be written: reported; the register stays bound to the file chosen,
+    // and the path file's place is left as it was.
+    void pathFileThatCannotBeWrittenIsReported() {
+        start();
+        const Reg r = reg(Stock);
+        const QString other = copyTemplate("format_p.db", folders().inWork("iný sklad.db"));
+        QFile::remove(folders().inWork("sklad.ini"));
+        QDir(folders().workDir()).mkdir("sklad.ini");
+        expectConnectQuestion(dlg(), r, dialogs::Ok);
+        dlg().file(other);
+        dlg().errorReport("sklad.ini");
+        r.connectMenu->trigger();
+        VERIFY_DIALOGS(dlg());
+        verifyBound(r, other);
+        QVERIFY(QFileInfo(folders().inWork("sklad.ini")).isDir());
     }
 
     // New over a file that exists, and the failures of new; all on the customer register.

@@ -4,9 +4,9 @@
 // register's template, or to another existing file the user picks. A short description gives
 // what differs between the registers.
 //
-//     registers::Binding b(customers(), conOdberatel, {sqlOdberatel}, stbOdberatel, adresaDbOdberatelov);
-//     b.bindAtStart();                        // messages through the dialog seam
-//     if (!registers::registerBound(b)) return;   // before a command that needs the data
+//     registers::Binding b(description, conOdberatel, {sqlOdberatel}, stbOdberatel, adresaDbOdberatelov);
+//     b.bindAtStart();                          // messages through the dialog seam
+//     if (!registers::registerBound(b)) return; // first thing in a command that needs the data
 #include <QList>
 #include <QString>
 #include <functional>

@@ -256,7 +256,7 @@ private slots:
         dlg().file(std::nullopt);
         akcia("btPdf")->trigger();
         VERIFY_DIALOGS(dlg());
-        QCOMPARE(QDir(program->folders.workDir()).entryList(QDir::Files), QStringList());
+        QCOMPARE(program->folders.workEntries(QDir::Files), QStringList());
         QCOMPARE(dokument(*fUdaje), pred);
         QVERIFY(fUdaje->dataZmenene);
         QVERIFY(!fUdaje->tlacDoPdf);
@@ -334,7 +334,7 @@ private slots:
         akcia("btPdf")->trigger();
         VERIFY_DIALOGS(dlg());
         QVERIFY(!fUdaje->tlacDoPdf);
-        QCOMPARE(QDir(program->folders.workDir()).entryList(QDir::Files), QStringList());
+        QCOMPARE(program->folders.workEntries(QDir::Files), QStringList());
     }
 
     void fileThatCannotBeWrittenIsReported_data() {
@@ -350,8 +350,7 @@ private slots:
         akcia("btPdf")->trigger();
         VERIFY_DIALOGS(dlg());
         QVERIFY(!fUdaje->tlacDoPdf);
-        QCOMPARE(QDir(program->folders.workDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"priečinok"});
+        QCOMPARE(program->folders.workEntries(), QStringList{"priečinok"});
         QVERIFY(QDir(subor("priečinok")).isEmpty());
     }
 

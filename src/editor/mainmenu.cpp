@@ -2,6 +2,10 @@
 // command is bound to it; the register commands wait for their databases besides.
 #include "editor/uFaktura.h"
 
+#include "registers/uDoklady.h"
+#include "registers/uPolozky.h"
+#include "registers/uZoznam.h"
+
 #include <QAction>
 #include <QMenuBar>
 #include <QStyle>
@@ -171,4 +175,16 @@ void TfUdaje::vytvorMenu() {
     spoj(mnTlac, &TfUdaje::btTlacClick);
     spoj(mnNastavTlac, &TfUdaje::mnNastavTlacClick);
     spoj(mnStrana, &TfUdaje::mnStranaClick);
+
+    // New and connect act on a register window whether or not it is shown.
+    auto registerCommand = [this](QAction* a, const std::function<void()>& command) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, command] { prikaz(command); });
+    };
+    registerCommand(mnNoveFaktury, [] { fFaktury->btNovaFakturyClick(); });
+    registerCommand(mnPripojFaktury, [] { fFaktury->btPripojFakturyClick(); });
+    registerCommand(mnNovaDBodberatel, [] { fZoznam->btNovaOdberatelClick(); });
+    registerCommand(mnPripojDBodberatel, [] { fZoznam->btPripojDatClick(); });
+    registerCommand(mnNovySklad, [] { fPolozky->btNovaSkladClick(); });
+    registerCommand(mnPripojSklad, [] { fPolozky->btPripojDatClick(); });
 }

@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/potranslator.h"
 #include "platform/textfiles.h"
+#include "registers/binding.h"
 #include "registers/uDoklady.h"
 #include "registers/uPolozky.h"
 #include "registers/uZoznam.h"
@@ -23,9 +24,13 @@
 void vytvorOkna() {
     new TfUdaje;
     errors::run([] { fUdaje->fUdajeCreate(); });
+    // Each register binds its database as its window is made: invoices, stock, customers.
     new TfFaktury;
+    errors::run([] { fFaktury->FormCreate(); });
     new TfPolozky;
+    errors::run([] { fPolozky->FormCreate(); });
     new TfZoznam;
+    errors::run([] { fZoznam->fZoznamCreate(); });
     new TfManual;
     new TfNahlad;
     new TfNastavene;
@@ -113,6 +118,9 @@ void TfUdaje::MenuItem8Click() {
 }
 
 bool TfUdaje::fUdajeClose() {
+    // A register record still in editing is written before anything else; when it cannot be, the
+    // error is reported and the program stays open with the record as typed.
+    registers::Binding::postAllEdits();
     if (dataZmenene && !ZapisFakturu()) return false;
     suborPriradeny = false;
     // A number the file holds but the program could not read is kept, unless one was recorded since.

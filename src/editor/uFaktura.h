@@ -112,6 +112,9 @@ public:
     std::array<quint8, pocetRiadkov + 1> typPolozky{}; // index 1..30
     quint8 stavFaktury = 0;
     quint8 fakturaVDb = 0;
+    // The ID_Faktury of the register row the editor's invoice was stored in, overwrote or was
+    // loaded from; 0: none. Only that row is overwritten without asking.
+    qint64 idFakturyVDb = 0;
     bool dataZmenene = false;
     bool suborPriradeny = false;
     QString nazovSuboru;

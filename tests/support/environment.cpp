@@ -5,17 +5,33 @@
 
 #include "editor/startup.h"
 #include "platform/paths.h"
+#include "registers/schema.h"
+#include "support/registerfiles.h"
 
 #include <sys/stat.h>
 
 TestFolders::TestFolders() : m_previousDir(QDir::currentPath()) {
     paths::setProgramDir(m_program.path());
     QDir::setCurrent(m_work.path());
+    // As the build lays it out beside the program: the templates and the default databases.
+    QDir(m_program.path()).mkpath(QStringLiteral("format"));
+    QDir(m_program.path()).mkpath(QStringLiteral("DB"));
+    for (const schema::Template& t : schema::templates()) {
+        copyTemplate(t.fileName, inProgram(QStringLiteral("format/") + t.fileName));
+        copyTemplate(t.fileName, inProgram(QStringLiteral("DB/") + t.defaultName));
+    }
 }
 
 TestFolders::~TestFolders() {
     QDir::setCurrent(m_previousDir);
     paths::setProgramDir(QString());
+}
+
+QStringList TestFolders::workEntries(QDir::Filters filters) const {
+    QStringList entries = QDir(workDir()).entryList(filters);
+    for (const char* pathFile : {"odberatel.ini", "sklad.ini", "faktury.ini"})
+        entries.removeAll(QLatin1String(pathFile));
+    return entries;
 }
 
 void TestFolders::write(const QString& path, const QByteArray& bytes) {

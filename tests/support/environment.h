@@ -1,7 +1,9 @@
 #pragma once
 // A program folder and a working directory of their own for one test, and the program's windows
-// created in them.
+// created in them. The program folder holds the register templates in format/ and the default
+// databases in DB/, as beside the built program.
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -17,6 +19,8 @@ public:
     QString workDir() const { return m_work.path(); }
     QString inProgram(const QString& name) const { return m_program.filePath(name); }
     QString inWork(const QString& name) const { return m_work.filePath(name); }
+    // The entries of the working directory but the register path files the start writes there.
+    QStringList workEntries(QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot) const;
     static void write(const QString& path, const QByteArray& bytes);
     static QByteArray read(const QString& path);
     // A dodavatel.ini of the given lines (CR LF after each).

@@ -1,0 +1,40 @@
+#include "registers/registerwindow.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/named.h"
+#include "platform/statusbar.h"
+
+namespace registers {
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = named(new QToolButton(parent), name);
+    b->setText(text);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumHeight(30);
+    return b;
+}
+
+StatusBar* pathStatusBar(QWidget* parent, const char* name, int width) {
+    auto* s = named(new StatusBar(parent), name);
+    s->addPanel(width, QStringLiteral("Adresa databázy"));
+    return s;
+}
+
+QBoxLayout* frame(QWidget* window, StatusBar* status) {
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* tools = new QHBoxLayout;
+    tools->setContentsMargins(4, 4, 4, 4);
+    column->addLayout(tools);
+    column->addStretch(1);
+    column->addWidget(status);
+    return tools;
+}
+
+} // namespace registers

@@ -1,0 +1,24 @@
+#pragma once
+// What the three register windows share around their data: flat buttons in a tool row along the
+// top, and a status bar whose first panel shows the database path.
+#include <QString>
+
+class QBoxLayout;
+class QToolButton;
+class QWidget;
+class StatusBar;
+
+namespace registers {
+
+// A flat button of a tool row. Like every tool button it takes no focus, so an open cell editor
+// keeps it until the command commits it.
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text);
+
+// The status bar, its first panel reading "Adresa databázy" until a database is bound.
+StatusBar* pathStatusBar(QWidget* parent, const char* name, int width);
+
+// The window's layout: the tool row on top (returned, for the buttons), `status` at the bottom,
+// the window's content between them.
+QBoxLayout* frame(QWidget* window, StatusBar* status);
+
+} // namespace registers

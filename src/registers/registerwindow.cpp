@@ -37,4 +37,11 @@ QBoxLayout* frame(QWidget* window, StatusBar* status) {
     return tools;
 }
 
+void showWindow(QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace registers

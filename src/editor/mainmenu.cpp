@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
+
+#include "platform/clicklabel.h"
 
 namespace {
 
@@ -171,4 +174,7 @@ void TfUdaje::vytvorMenu() {
     spoj(mnTlac, &TfUdaje::btTlacClick);
     spoj(mnNastavTlac, &TfUdaje::mnNastavTlacClick);
     spoj(mnStrana, &TfUdaje::mnStranaClick);
+    spoj(MenuItem13, &TfUdaje::MenuItem13Click);
+    connect(btPoradove, &QPushButton::clicked, this, [this] { prikaz([this] { btPoradoveClick(); }); });
+    connect(Label30, &ClickLabel::clicked, this, [this] { prikaz([this] { Label30Click(); }); });
 }

@@ -34,18 +34,6 @@ void expectExit(DialogScript& d, dialogs::Button answer) {
               dialogs::Ok | dialogs::Cancel, answer);
 }
 
-QByteArray randomBytes(qsizetype size) {
-    QByteArray b(size, '\0');
-    quint32 x = 2463534242u;
-    for (char& c : b) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        c = char(x);
-    }
-    return b;
-}
-
 // The sample dodavatel.ini with some lines replaced (0-based).
 QByteArray supplierWith(const QList<std::pair<int, QString>>& replaced) {
     QStringList lines = sampleSupplier();

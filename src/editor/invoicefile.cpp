@@ -3,6 +3,7 @@
 #include "editor/olderinvoicefiles.h"
 #include "editor/uFaktura.h"
 #include "platform/numbers.h"
+#include "platform/textfiles.h"
 
 namespace faktura {
 
@@ -196,24 +197,16 @@ Citanie citaj(const Rozlozenie& r, const QList<QByteArray>& riadky) {
     return c;
 }
 
-namespace {
-QString jedenRiadok(QString v) {
-    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return v;
-}
-} // namespace
-
 QStringList zostav(const QStringList& hodnoty, const std::array<Polozka, 31>& polozky) {
     QStringList lines;
     lines.reserve(maxRiadkov);
     lines << QString::fromLatin1(hlavicka21);
     for (const QString& v : hodnoty)
-        lines << jedenRiadok(v);
+        lines << textfiles::oneLine(v);
     for (int r = 1; r <= pocetPoloziek; ++r) {
         if (r > 1 && polozky[r][stNazov].isEmpty()) break;
         for (const QString& cell : polozky[r])
-            lines << jedenRiadok(cell);
+            lines << textfiles::oneLine(cell);
     }
     return lines;
 }

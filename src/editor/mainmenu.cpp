@@ -8,8 +8,11 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
+
+#include "platform/clicklabel.h"
 
 namespace {
 
@@ -175,6 +178,9 @@ void TfUdaje::vytvorMenu() {
     spoj(mnTlac, &TfUdaje::btTlacClick);
     spoj(mnNastavTlac, &TfUdaje::mnNastavTlacClick);
     spoj(mnStrana, &TfUdaje::mnStranaClick);
+    spoj(MenuItem13, &TfUdaje::MenuItem13Click);
+    connect(btPoradove, &QPushButton::clicked, this, [this] { prikaz([this] { btPoradoveClick(); }); });
+    connect(Label30, &ClickLabel::clicked, this, [this] { prikaz([this] { Label30Click(); }); });
 
     // New and connect act on a register window whether or not it is shown.
     auto registerCommand = [this](QAction* a, const std::function<void()>& command) {

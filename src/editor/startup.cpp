@@ -18,6 +18,7 @@
 #include "registers/uDoklady.h"
 #include "registers/uPolozky.h"
 #include "registers/uZoznam.h"
+#include "settings/dodavatelini.h"
 #include "settings/uManual.h"
 #include "settings/uNastavene.h"
 
@@ -77,30 +78,29 @@ void TfUdaje::fUdajeCreate() {
 }
 
 void TfUdaje::nacitajDodavatela() {
-    const QString dodavatel = paths::inProgramDir(QStringLiteral("dodavatel.ini"));
-    if (QFile::exists(dodavatel)) {
-        QStringList l = textfiles::readLines(dodavatel, 22);
-        while (l.size() < 22)
-            l.append(QString());
-        QLineEdit* const fields[] = {edDodavatel, edUlicaDod, edPscDod, edMestoDod, edTelDod,
-                                     edIcoDod,    edMobilDod, edDicDod, edFaxDod,   edMailDod,
-                                     edBankaDod,  edUcetDod,  edKodDod, edIcdphDod, edWebDod};
-        for (int i = 0; i < 15; ++i)
-            fields[i]->setText(l[i]);
-        sgPoznamky->setCell(0, 0, l[15]);
-        sgPoznamky->setCell(0, 1, l[16]);
-        chbNeDph->setChecked(l[17] == QLatin1String("Neplatca_DPH"));
-        edIbanDod->setText(l[18]);
-        edSwiftDod->setText(l[19]);
-        cestaLogo = l[20];
-        cestaPodpis = l[21];
-    } else {
-        dialogs::message(
-            QStringLiteral("ZORVAN - informácia"),
-            QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
-                           "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
-            dialogs::Kind::Information, dialogs::Ok);
+    if (const auto u = dodavatel::citaj(dodavatel::subor())) {
+        nastavDodavatela(*u);
+        return;
     }
+    dialogs::message(QStringLiteral("ZORVAN - informácia"),
+                     QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
+                                    "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
+                     dialogs::Kind::Information, dialogs::Ok);
+}
+
+void TfUdaje::nastavDodavatela(const UdajeDodavatela& u) {
+    QLineEdit* const polia[] = {edDodavatel, edUlicaDod, edPscDod, edMestoDod, edTelDod,
+                                edIcoDod,    edMobilDod, edDicDod, edFaxDod,   edMailDod,
+                                edBankaDod,  edUcetDod,  edKodDod, edIcdphDod, edWebDod};
+    for (size_t i = 0; i < u.polia.size(); ++i)
+        polia[i]->setText(u.polia[i]);
+    sgPoznamky->setCell(0, 0, u.poznamky[0]);
+    sgPoznamky->setCell(0, 1, u.poznamky[1]);
+    chbNeDph->setChecked(u.neplatcaDph);
+    edIbanDod->setText(u.iban);
+    edSwiftDod->setText(u.bic);
+    cestaLogo = u.logo;
+    cestaPodpis = u.podpis;
 }
 
 void TfUdaje::nacitajOldCislo() {

@@ -26,6 +26,7 @@ class QSpinBox;
 class QToolBar;
 class QWidget;
 
+struct UdajeDodavatela;
 enum class Vydanie; // the edition of the invoice page: its picture or the printed page
 
 // Row origin of an item row.
@@ -139,6 +140,9 @@ public:
     // The supplier details from dodavatel.ini, and the last used number from oldcislo.ini.
     void nacitajDodavatela();
     void nacitajOldCislo();
+    // Puts the supplier details into the supplier block, in the order of the file's lines, through
+    // the controls' own change handlers, and sets the two picture paths.
+    void nastavDodavatela(const UdajeDodavatela& u);
 
     // Editing rules
     void ZmenaDat();
@@ -173,6 +177,9 @@ public:
     bool kontrolaVerzie(const QByteArray& prvyRiadok);
 
     // Numbering and commands to other windows
+    void btPoradoveClick();
+    void Label30Click();
+    void MenuItem13Click();
     void mnMoznostiClick();
     void mnManualClick();
     void mnAplikaciaClick();

@@ -2,29 +2,20 @@
 // A date field that may be empty: the date is shown as text (dd.MM.yyyy) and chosen with the
 // calendar button; it cannot be typed.
 #include <QDate>
-#include <QWidget>
 
-class QLineEdit;
-class QToolButton;
+#include "platform/buttonedit.h"
 
-class DateEdit : public QWidget {
+class DateEdit : public ButtonEdit {
     Q_OBJECT
 public:
     explicit DateEdit(QWidget* parent = nullptr);
 
-    QString text() const;
-    void setText(const QString& text);
     void setDate(const QDate& date);
-    QLineEdit* lineEdit() const { return m_edit; }
 
     // The program's short date form.
     static QString format(const QDate& date);
 
-signals:
-    void textChanged(const QString& text);
-
-private:
-    void showCalendar();
-    QLineEdit* m_edit;
-    QToolButton* m_button;
+protected:
+    // Shows the calendar.
+    void buttonClicked() override;
 };

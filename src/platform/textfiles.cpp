@@ -184,6 +184,12 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     if (!f.commit()) throw FileError(writeError(path, f.errorString()));
 }
 
+QString oneLine(QString value) {
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
 void writeLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& l : lines) {

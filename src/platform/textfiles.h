@@ -77,6 +77,10 @@ QString limitCombiningMarks(const QString& text);
 // dropped.
 QByteArray wholeUtf8Characters(const QByteArray& bytes);
 
+// The value with every CR and LF made a blank, so that it stays one line of a file and no later
+// line shifts.
+QString oneLine(QString value);
+
 // Replaces the file with the given lines, each followed by CR LF, in UTF-8 without a byte-order
 // mark. The file is written beside and renamed over the old one. Throws FileError on failure.
 void writeLines(const QString& path, const QStringList& lines);

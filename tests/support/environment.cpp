@@ -112,3 +112,15 @@ QStringList sampleSupplier() {
             QStringLiteral("/logo.png"),
             QStringLiteral("/podpis.png")};
 }
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray b(size, '\0');
+    quint32 x = 2463534242u;
+    for (char& c : b) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return b;
+}

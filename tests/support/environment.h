@@ -43,6 +43,9 @@ public:
     ~ProgramWindows();
 };
 
+// Bytes that look random, the same in every run.
+QByteArray randomBytes(qsizetype size);
+
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();
 

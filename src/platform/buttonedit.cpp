@@ -1,0 +1,27 @@
+#include "platform/buttonedit.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+ButtonEdit::ButtonEdit(QWidget* parent)
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_button(new QToolButton(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    m_button->setText(QStringLiteral("…"));
+    m_button->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(m_edit, 1);
+    layout->addWidget(m_button);
+    setFocusProxy(m_edit);
+    connect(m_edit, &QLineEdit::textChanged, this, &ButtonEdit::textChanged);
+    connect(m_button, &QToolButton::clicked, this, [this] { buttonClicked(); });
+}
+
+QString ButtonEdit::text() const {
+    return m_edit->text();
+}
+
+void ButtonEdit::setText(const QString& text) {
+    m_edit->setText(text);
+}

@@ -1,6 +1,7 @@
 // The customer register window: its layout, showing and hiding it, choosing a customer into the
-// invoice, and storing the invoice's customer from the main window. Driven by the main window's
-// actions, clicks and keys; the file is checked with plain SQL.
+// invoice, storing the invoice's customer from the main window, and taking over the customers of
+// the earlier program. Driven by the main window's actions, clicks and keys; the file is checked
+// with plain SQL.
 #include <QtTest>
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include "platform/statusbar.h"
 #include "registers/uZoznam.h"
 #include "support/customers.h"
+#include "support/dbfwriter.h"
 #include "support/dialogscript.h"
 #include "support/environment.h"
 #include "support/registerfiles.h"
@@ -69,6 +71,26 @@ const QList<QPair<QString, QString>> mainEdits = {{"Meno", "edMenoOdb"},
                                                   {"Dod_Mesto", "edMestoOdbDodat"},
                                                   {"Dod_PSC", "edPscOdbDodat"}};
 
+Shown sameNameQuestion(const QString& name, dialogs::Button answer) {
+    return {"ZORVAN",
+            "Odberateľ " + name + " sa v zozname už nachádza. Chcete vytvoriť ďalší záznam s rovnakým menom?",
+            Kind::Confirmation, dialogs::Ok | dialogs::Cancel, answer};
+}
+
+Shown nameless() {
+    return {"ZORVAN", "Odberateľ bez mena bude vynechaný.", Kind::Information, dialogs::Ok, dialogs::Ok};
+}
+
+// Old customers by name; a name starting with "*" is a deleted record.
+QList<DbfRecord> oldCustomers(const QStringList& names) {
+    QList<DbfRecord> records;
+    for (const QString& n : names) {
+        const bool deleted = n.startsWith('*');
+        records.append({{QString::number(records.size() + 1), deleted ? n.mid(1) : n}, deleted});
+    }
+    return records;
+}
+
 QLineEdit* mainEdit(const QString& name) {
     return fUdaje->findChild<QLineEdit*>(name);
 }
@@ -112,6 +134,23 @@ class TestCustomers : public QObject {
     QString detail(const QString& column) const {
         return fZoznam->findChild<QLineEdit*>("ed" + column)->text();
     }
+    // A folder of the earlier program holding the table under the name given.
+    QString oldFolder(const QByteArray& table, const QString& fileName = QStringLiteral("odberatel.dbf")) {
+        const QString folder = program->folders.inWork(QStringLiteral("kelvaro"));
+        QDir().mkpath(folder);
+        TestFolders::write(folder + "/" + fileName, table);
+        return folder;
+    }
+    // The import started with its button, the folder chosen in its dialog.
+    void importFrom(const std::optional<QString>& folder) {
+        dlg().folder(folder, [](const dialogs::FolderRequest& r) {
+            QCOMPARE(r.title, QStringLiteral("Výber adresára programu KELVARO"));
+            QCOMPARE(r.directory, QStringLiteral("/"));
+        });
+    }
+    void clickImport() { QTest::mouseClick(fZoznam->btImportZoznam, Qt::LeftButton); }
+    QStringList names() { return customerRows(database(), QStringLiteral("Meno")); }
+
     // The grid and the detail edits follow the register's current record.
     void followsCurrentRecord() {
         db::Dataset* d = fZoznam->sqlOdberatel;
@@ -487,6 +526,148 @@ private slots:
         VERIFY_DIALOGS(dlg());
         QCOMPARE(fUdaje->edMenoOdb->text(), QStringLiteral("Faktúrovaný"));
         QVERIFY(fZoznam->isVisible());
+    }
+
+    void import_data() {
+        QTest::addColumn<QStringList>("customers");
+        QTest::addColumn<QStringList>("old");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QList<Shown>>("messages");
+        QTest::addColumn<QStringList>("imported"); // the names in the register afterwards
+
+        QTest::newRow("in the order of the names, letter case left out, ties in table order")
+            << QStringList{} << QStringList{"beta", "Alfa", "Čaj", "*Adam", "alfa", "Cesta", "chata", "hora"}
+            << "ODBERATEL.DBF" << QList<Shown>{}
+            << QStringList{"Alfa", "alfa", "beta", "Cesta", "Čaj", "hora", "chata"};
+        QTest::newRow("names the register holds are asked about")
+            << QStringList{"Alfa", "Gama"} << QStringList{"Gama", "Alfa", "Beta"} << "odberatel.dbf"
+            << QList<Shown>{sameNameQuestion("Alfa", dialogs::Ok), sameNameQuestion("Gama", dialogs::Cancel)}
+            << QStringList{"Alfa", "Gama", "Alfa", "Beta"};
+        QTest::newRow("records imported before in the same run count")
+            << QStringList{} << QStringList{"Beta", "Beta", "Beta"} << "Odberatel.Dbf"
+            << QList<Shown>{sameNameQuestion("Beta", dialogs::Ok), sameNameQuestion("Beta", dialogs::Cancel)}
+            << QStringList{"Beta", "Beta"};
+        QTest::newRow("letter case and accents count")
+            << QStringList{"alfa", "Cierny"} << QStringList{"Alfa", "Čierny"} << "odberatel.dbf"
+            << QList<Shown>{} << QStringList{"alfa", "Cierny", "Alfa", "Čierny"};
+        QTest::newRow("an empty table") << QStringList{"Alfa"} << QStringList{} << "odberatel.dbf"
+                                        << QList<Shown>{} << QStringList{"Alfa"};
+        QTest::newRow("records without a name are left out")
+            << QStringList{} << QStringList{"Beta", "", "   "} << "odberatel.dbf"
+            << QList<Shown>{nameless(), nameless()} << QStringList{"Beta"};
+    }
+    void import() {
+        QFETCH(QStringList, customers);
+        QFETCH(QStringList, old);
+        QFETCH(QString, fileName);
+        QFETCH(QList<Shown>, messages);
+        QFETCH(QStringList, imported);
+        start(customers);
+        showRegister();
+        importFrom(oldFolder(dbfTable(odberatelFields(), oldCustomers(old)), fileName));
+        expect(messages);
+        clickImport();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(names(), imported);
+        QCOMPARE(fZoznam->sqlOdberatel->state(), db::Dataset::State::Browse);
+        followsCurrentRecord();
+    }
+
+    void importTakesFifteenColumnsOver() {
+        start({"Alfa"});
+        const QStringList old = {"777",       "Žltá ľalia", "Hlavná 1",    "Košice",
+                                 "04001",     "055/111",    "055/222",     "0905 333",
+                                 "a@zlta.sk", "12345678",   "2021234567",  "VÚB",
+                                 "1234/5",    "0200",       "www.zlta.sk", "SK2021234567"};
+        importFrom(oldFolder(dbfTable(odberatelFields(), {{old}})));
+        clickImport();
+        VERIFY_DIALOGS(dlg());
+        // The register numbers the record itself; what the old table lacks stays empty.
+        QCOMPARE(customerRows(database(),
+                              "Cislo, Meno, Ulica, Mesto, PSC, Telefon, Fax, Mobil, Email, ICO, DIC, "
+                              "Banka, Ucet, Kod, Web, ICDPH, IBAN, BIC, Dod_Meno, Dod_Ulica, Dod_Mesto, "
+                              "Dod_PSC, Poznamka")
+                     .last(),
+                 "2|" + old.mid(1).join("|") + "|NULL|NULL|NULL|NULL|NULL|NULL|NULL");
+    }
+
+    void importingTheSameFolderTwice() {
+        start({});
+        showRegister();
+        const QString folder = oldFolder(dbfTable(odberatelFields(), oldCustomers({"Beta", "Alfa"})));
+        importFrom(folder);
+        clickImport();
+        importFrom(folder);
+        expect({sameNameQuestion("Alfa", dialogs::Ok), sameNameQuestion("Beta", dialogs::Cancel)});
+        clickImport();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(names(), (QStringList{"Alfa", "Beta", "Alfa"}));
+    }
+
+    // Nothing is imported from a folder without the table, from a table that is damaged anywhere,
+    // or when the folder dialog is cancelled; nothing is made in the folder.
+    void importsNothing_data() {
+        QTest::addColumn<QString>("case_");
+        QTest::addColumn<QString>("report"); // a part of the general error report; none: no report
+        QTest::newRow("the folder dialog cancelled") << "cancel"
+                                                     << "";
+        QTest::newRow("no table in the folder") << "none"
+                                                << "";
+        QTest::newRow("a folder of the table's name") << "folder"
+                                                      << "odberatel.dbf";
+        QTest::newRow("a truncated header") << "truncated"
+                                            << "odberatel.dbf";
+        QTest::newRow("junk in the last record's number") << "junk"
+                                                          << "odberatel.dbf";
+        QTest::newRow("no name field") << "noname"
+                                       << "MENO";
+    }
+    void importsNothing() {
+        QFETCH(QString, case_);
+        QFETCH(QString, report);
+        start({"Alfa"});
+        showRegister();
+        const QString folder = program->folders.inWork(QStringLiteral("kelvaro"));
+        QDir().mkpath(folder);
+        QList<DbfRecord> records = oldCustomers({"Beta", "Gama"});
+        QList<DbfField> fields = odberatelFields();
+        if (case_ == "folder") QDir().mkpath(folder + "/odberatel.dbf");
+        if (case_ == "truncated") oldFolder(dbfTable(fields, records).left(40));
+        if (case_ == "junk") {
+            records.last().values[0] = "12x";
+            oldFolder(dbfTable(fields, records));
+        }
+        if (case_ == "noname") {
+            fields.removeAt(1);
+            for (DbfRecord& r : records)
+                r.values.removeAt(1);
+            oldFolder(dbfTable(fields, records));
+        }
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        importFrom(case_ == "cancel" ? std::nullopt : std::optional<QString>(folder));
+        if (case_ == "none")
+            expect({warning("Vo vybranom priečinku sa nenachádza databáza odberateľov verzie 1.xx!")});
+        if (!report.isEmpty()) dlg().errorReport(report);
+        clickImport();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(names(), QStringList{"Alfa"});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        followsCurrentRecord();
+    }
+
+    // A record the register refuses ends the import; the records before it stay.
+    void refusedRecordEndsTheImport() {
+        start({});
+        showRegister();
+        refuseCustomers(database(), QStringLiteral("INSERT"), QStringLiteral("Gama"));
+        importFrom(oldFolder(dbfTable(odberatelFields(), oldCustomers({"Zeta", "Gama", "Alfa"}))));
+        dlg().errorReport(QStringLiteral("odmietnuté"));
+        clickImport();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(names(), QStringList{"Alfa"});
+        QCOMPARE(fZoznam->sqlOdberatel->state(), db::Dataset::State::Browse);
+        followsCurrentRecord();
     }
 };
 

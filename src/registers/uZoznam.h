@@ -2,6 +2,7 @@
 // The customer register window: browsing and editing the customers, choosing one into the
 // invoice, storing the invoice's customer, and taking over the customers of the earlier program.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/database.h"

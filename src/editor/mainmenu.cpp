@@ -182,6 +182,12 @@ void TfUdaje::vytvorMenu() {
     connect(btPoradove, &QPushButton::clicked, this, [this] { prikaz([this] { btPoradoveClick(); }); });
     connect(Label30, &ClickLabel::clicked, this, [this] { prikaz([this] { Label30Click(); }); });
 
+    // Enabled by the customer register's binding.
+    for (QAction* a : {btOdberatelia, mnZoznamOdber})
+        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btOdberateliaClick(); }); });
+    for (QAction* a : {btUlozOdb, mnUlozOdber})
+        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btUlozOdbClick(); }); });
+
     // New and connect act on a register window whether or not it is shown.
     auto registerCommand = [this](QAction* a, const std::function<void()>& command) {
         a->setEnabled(true);

@@ -183,6 +183,9 @@ public:
     void mnMoznostiClick();
     void mnManualClick();
     void mnAplikaciaClick();
+    // The customer register: shown, and the invoice's customer saved into it after a question.
+    void btOdberateliaClick();
+    void btUlozOdbClick();
 
     // Invoice page and preview
     // Draws the invoice into the preview's page picture at scale s, on a fresh white page.

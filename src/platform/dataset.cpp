@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "platform/errors.h"
 #include "platform/fieldvalues.h"
 
 namespace db {
@@ -768,6 +769,14 @@ void Dataset::notifyState() {
 
 void Dataset::notifyCursor() {
     if (!silent()) emit cursorMoved();
+}
+
+ControlsSuspended::~ControlsSuspended() {
+    try {
+        m_d.enableControls();
+    } catch (const AppError& e) {
+        errors::report(e.message());
+    }
 }
 
 } // namespace db

@@ -266,4 +266,18 @@ private:
     QList<FieldEditor*> m_editors;
 };
 
+// Suspends a dataset's bound controls for a scope and resumes them however the scope ends. An
+// error while resuming (a detail that cannot be read) goes to the general error report, since it
+// may come while another error is leaving the scope.
+class ControlsSuspended {
+public:
+    explicit ControlsSuspended(Dataset& d) : m_d(d) { d.disableControls(); }
+    ~ControlsSuspended();
+    ControlsSuspended(const ControlsSuspended&) = delete;
+    ControlsSuspended& operator=(const ControlsSuspended&) = delete;
+
+private:
+    Dataset& m_d;
+};
+
 } // namespace db

@@ -2,13 +2,22 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
+#include "platform/dbf.h"
+#include "platform/dbwidgets.h"
+#include "platform/dialogs.h"
 #include "platform/named.h"
 #include "platform/statusbar.h"
 #include "registers/binding.h"
+#include "registers/customerfields.h"
+#include "registers/customerimport.h"
 #include "registers/registerwindow.h"
 #include "registers/schema.h"
 
@@ -33,6 +42,44 @@ const registers::RegisterDescription& zakaznici() {
     return d;
 }
 
+// A detail edit: its column, its label, where it stands in the panel's grid of two label and edit
+// pairs a row, and how many grid columns it spans.
+struct Detail {
+    const char* column;
+    const char* label;
+    int row, col, span;
+};
+
+const Detail detailFields[] = {
+    {"Meno", "Meno:", 0, 0, 3},   {"Ulica", "Ulica:", 1, 0, 3},     {"Mesto", "Mesto:", 2, 0, 1},
+    {"PSC", "PSČ:", 2, 2, 1},     {"Telefon", "Telefón:", 3, 0, 1}, {"Fax", "Fax:", 3, 2, 1},
+    {"Mobil", "Mobil:", 4, 0, 1}, {"Email", "E-mail:", 4, 2, 1},    {"ICO", "IČO:", 5, 0, 1},
+    {"DIC", "DIČ:", 5, 2, 1},     {"ICDPH", "IČDph:", 6, 0, 1},     {"Banka", "Banka:", 7, 0, 3},
+    {"Ucet", "Č.účtu:", 8, 0, 1}, {"Kod", "Kód:", 8, 2, 1},         {"IBAN", "IBAN:", 9, 0, 3},
+    {"BIC", "BIC:", 10, 0, 1},    {"Web", "Web:", 10, 2, 1},
+};
+
+const Detail deliveryFields[] = {
+    {"Dod_Meno", "Meno:", 0, 0, 3},
+    {"Dod_Ulica", "Ulica:", 1, 0, 3},
+    {"Dod_Mesto", "Mesto:", 2, 0, 1},
+    {"Dod_PSC", "PSČ:", 2, 2, 1},
+};
+
+QGridLayout* tightGrid(QWidget* w) {
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(4, 4, 4, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(3, 2);
+    return g;
+}
+
+void warn(const QString& text) {
+    dialogs::message(QStringLiteral("ZORVAN"), text, dialogs::Kind::Warning, dialogs::Ok);
+}
+
 } // namespace
 
 TfZoznam::TfZoznam(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -42,27 +89,111 @@ TfZoznam::TfZoznam(QWidget* parent) : QWidget(parent, Qt::Window) {
     setMinimumSize(1150, 550);
     resize(1150, 550);
 
-    btNovaOdberatel = registers::toolButton(this, "btNovaOdberatel", QStringLiteral("Nová databáza"));
-    btPripojDat = registers::toolButton(this, "btPripojDat", QStringLiteral("Pripojiť databázu"));
-    stbOdberatel = registers::pathStatusBar(this, "stbOdberatel", 500);
-    QBoxLayout* tools = registers::frame(this, stbOdberatel);
-    tools->addWidget(btNovaOdberatel);
-    tools->addWidget(btPripojDat);
-    tools->addStretch(1);
-
     sqlOdberatel = named(new db::Dataset(conOdberatel, schema::zoznam(), {}, this), "sqlOdberatel");
     sqlOdberatel->setSort({{QStringLiteral("Meno")}});
+
+    btImportZoznam = registers::toolButton(this, "btImportZoznam", QStringLiteral("Import dát z 1.xx"));
+    btNovaOdberatel = registers::toolButton(this, "btNovaOdberatel", QStringLiteral("Nová databáza"));
+    btPripojDat = registers::toolButton(this, "btPripojDat", QStringLiteral("Pripojiť databázu"));
+    dbnZoznam = named(new db::DbNavigator(this), "dbnZoznam");
+    dbnZoznam->setDataset(sqlOdberatel);
+    dbnZoznam->setHints({QStringLiteral("Prvý"), QStringLiteral("Predošlý"), QStringLiteral("Ďalší"),
+                         QStringLiteral("Posledný"), QStringLiteral("Vložiť"),
+                         QStringLiteral("Vymať zo zoznamu"), QStringLiteral("Editovať"),
+                         QStringLiteral("Uložiť zoznam"), QStringLiteral("Zrušiť"),
+                         QStringLiteral("Obnoviť")});
+    btVyber = registers::toolButton(this, "btVyber", QStringLiteral("  Vybrať odberateľa"));
+    btExit = registers::toolButton(this, "btExit", QStringLiteral(" Exit"));
+
+    vytvorPrehlad();
+    vytvorMriezku();
+    auto* body = new QWidget(this);
+    auto* columns = new QHBoxLayout(body);
+    columns->setContentsMargins(4, 0, 4, 4);
+    columns->addWidget(pPrehlad);
+    columns->addWidget(dbgZoznam, 1);
+
+    stbOdberatel = registers::pathStatusBar(this, "stbOdberatel", 500);
+    QBoxLayout* tools = registers::frame(this, stbOdberatel, body);
+    for (QWidget* w :
+         QList<QWidget*>{btImportZoznam, btNovaOdberatel, btPripojDat, dbnZoznam, btVyber, btExit})
+        tools->addWidget(w);
+    tools->addStretch(1);
+
     m_databaza = std::make_unique<registers::Binding>(
         zakaznici(), conOdberatel, QList<db::Dataset*>{sqlOdberatel}, stbOdberatel, adresaDbOdberatelov);
 
     connect(btNovaOdberatel, &QToolButton::clicked, this,
-            [this] { fUdaje->prikaz([this] { btNovaOdberatelClick(); }); });
-    connect(btPripojDat, &QToolButton::clicked, this,
-            [this] { fUdaje->prikaz([this] { btPripojDatClick(); }); });
+            [this] { prikaz([this] { btNovaOdberatelClick(); }); });
+    connect(btPripojDat, &QToolButton::clicked, this, [this] { prikaz([this] { btPripojDatClick(); }); });
+    connect(btImportZoznam, &QToolButton::clicked, this,
+            [this] { prikaz([this] { btImportZoznamClick(); }); });
+    connect(btVyber, &QToolButton::clicked, this, [this] { prikaz([this] { btVyberClick(); }); });
+    connect(btExit, &QToolButton::clicked, this, [this] { prikaz([this] { btExitClick(); }); });
 }
 
 TfZoznam::~TfZoznam() {
     if (fZoznam == this) fZoznam = nullptr;
+}
+
+void TfZoznam::vytvorPrehlad() {
+    pPrehlad = named(new QWidget(this), "pPrehlad");
+    pPrehlad->setFixedWidth(360);
+    auto* column = new QVBoxLayout(pPrehlad);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+
+    auto place = [this](QWidget* panel, QGridLayout* grid, const Detail& d) {
+        auto* e = named(new db::DbEdit(panel), qPrintable(QStringLiteral("ed") + QLatin1String(d.column)));
+        e->setField(sqlOdberatel, QLatin1String(d.column));
+        auto* label = new QLabel(QString::fromUtf8(d.label), panel);
+        label->setBuddy(e);
+        grid->addWidget(label, d.row, d.col);
+        grid->addWidget(e, d.row, d.col + 1, 1, d.span);
+        detailEdits.append(e);
+    };
+    auto* fields = new QWidget(pPrehlad);
+    QGridLayout* grid = tightGrid(fields);
+    for (const Detail& d : detailFields)
+        place(fields, grid, d);
+    column->addWidget(fields);
+
+    gbDodacia = named(new QGroupBox(QStringLiteral(" Dodacia adresa "), pPrehlad), "gbDodacia");
+    QGridLayout* delivery = tightGrid(gbDodacia);
+    for (const Detail& d : deliveryFields)
+        place(gbDodacia, delivery, d);
+    column->addWidget(gbDodacia);
+
+    memPoznamka = named(new db::DbMemo(pPrehlad), "memPoznamka");
+    memPoznamka->setField(sqlOdberatel, QStringLiteral("Poznamka"));
+    auto* note = new QLabel(QStringLiteral("Poznámka:"), pPrehlad);
+    note->setBuddy(memPoznamka);
+    note->setContentsMargins(4, 0, 0, 0);
+    column->addWidget(note);
+    column->addWidget(memPoznamka, 1);
+}
+
+void TfZoznam::vytvorMriezku() {
+    dbgZoznam = named(new db::DbGrid(this), "dbgZoznam");
+    dbgZoznam->setDataset(sqlOdberatel);
+    dbgZoznam->setColumns(customers::gridColumns());
+}
+
+void TfZoznam::prikaz(const std::function<void()>& command) {
+    fUdaje->prikaz([this, &command] {
+        dbgZoznam->flushEdits();
+        command();
+    });
+}
+
+void TfZoznam::showEvent(QShowEvent* e) {
+    // Placed over the main window when first shown; where the user moves it afterwards, it stays.
+    if (!m_umiestnene && fUdaje) {
+        m_umiestnene = true;
+        move(fUdaje->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(e);
+    dbgZoznam->setFocus();
 }
 
 void TfZoznam::fZoznamCreate() {
@@ -79,4 +210,66 @@ void TfZoznam::btPripojDatClick() {
 
 void TfZoznam::ulozCestu(const QString& cesta) {
     m_databaza->writePathFile(cesta);
+}
+
+void TfZoznam::btExitClick() {
+    hide();
+}
+
+void TfZoznam::btVyberClick() {
+    if (!registers::registerBound(*m_databaza)) return;
+    if (sqlOdberatel->isEmpty() || customers::noName(sqlOdberatel->field(QStringLiteral("Meno")).text())) {
+        warn(QStringLiteral("Nie je vybraný žiadny záznam."));
+        return;
+    }
+    // Through each edit's text, so the main window counts the invoice as changed.
+    for (const customers::MappedField& f : customers::customerFieldMap())
+        (fUdaje->*f.edit)->setText(sqlOdberatel->field(QLatin1String(f.column)).text());
+    hide();
+}
+
+void TfZoznam::Uloz() {
+    if (!registers::registerBound(*m_databaza)) return;
+    const QString meno = fUdaje->edMenoOdb->text();
+    if (customers::noName(meno)) {
+        warn(QStringLiteral("Zadajte meno odberateľa!"));
+        return;
+    }
+    // The grid and the detail edits stay where they are while the register is searched.
+    db::ControlsSuspended suspended(*sqlOdberatel);
+    if (customers::locateName(*sqlOdberatel, meno)) {
+        if (dialogs::message(
+                QStringLiteral("ZORVAN"),
+                QStringLiteral("Odberateľ %1 sa v zozname už nachádza. Chcete ho prepísať?").arg(meno),
+                dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) != dialogs::Ok)
+            return;
+        sqlOdberatel->edit();
+    } else {
+        sqlOdberatel->append();
+    }
+    try {
+        for (const customers::MappedField& f : customers::customerFieldMap())
+            sqlOdberatel->field(QLatin1String(f.column)).setText((fUdaje->*f.edit)->text());
+        sqlOdberatel->post();
+    } catch (...) {
+        // The customer is still in the main window; the register stays as its file is.
+        sqlOdberatel->cancel();
+        throw;
+    }
+}
+
+void TfZoznam::btImportZoznamClick() {
+    if (!registers::registerBound(*m_databaza)) return;
+    const std::optional<QString> folder =
+        dialogs::folder(QStringLiteral("Výber adresára programu KELVARO"), QStringLiteral("/"));
+    if (!folder) return;
+    const QString file = dbf::findTable(*folder, QStringLiteral("odberatel.dbf"));
+    if (file.isEmpty()) {
+        warn(QStringLiteral("Vo vybranom priečinku sa nenachádza databáza odberateľov verzie 1.xx!"));
+        return;
+    }
+    // Read and checked whole first: a damaged table imports nothing.
+    const dbf::Table old = dbf::readFile(file, customers::oldColumns(), customers::oldNameColumn());
+    db::ControlsSuspended suspended(*sqlOdberatel);
+    customers::importOld(*sqlOdberatel, old);
 }

@@ -1,12 +1,22 @@
 #pragma once
-// The customer register window.
+// The customer register window: browsing and editing the customers, choosing one into the
+// invoice, storing the invoice's customer, and taking over the customers of the earlier program.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/database.h"
 #include "registers/binding.h"
 
+class QGroupBox;
 class QToolButton;
+
+namespace db {
+class DbEdit;
+class DbGrid;
+class DbMemo;
+class DbNavigator;
+} // namespace db
 
 class TfZoznam : public QWidget {
     Q_OBJECT
@@ -14,7 +24,15 @@ public:
     explicit TfZoznam(QWidget* parent = nullptr);
     ~TfZoznam() override;
 
-    QToolButton *btNovaOdberatel, *btPripojDat;
+    QToolButton *btImportZoznam, *btNovaOdberatel, *btPripojDat, *btVyber, *btExit;
+    db::DbNavigator* dbnZoznam;
+    // The detail panel: an edit for every column but Cislo and Poznamka, the delivery address
+    // in its group, the note.
+    QWidget* pPrehlad;
+    QGroupBox* gbDodacia;
+    QList<db::DbEdit*> detailEdits;
+    db::DbMemo* memPoznamka;
+    db::DbGrid* dbgZoznam;
     StatusBar* stbOdberatel;
 
     // The customer database and its table Zoznam, by name.
@@ -30,8 +48,27 @@ public:
     void ulozCestu(const QString& cesta);
     const registers::Binding& databaza() const { return *m_databaza; }
 
+    // Copies the current customer into the main window's customer block and hides the window.
+    void btVyberClick();
+    // Stores the main window's customer: overwrites the first customer of the same name after
+    // asking, or appends a new one.
+    void Uloz();
+    void btExitClick();
+    // Takes over the customers of the earlier program's odberatel.dbf from a folder.
+    void btImportZoznamClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void vytvorPrehlad();
+    void vytvorMriezku();
+    // Runs a command of this window: what the user typed in an open grid cell goes into the
+    // record first, errors go to the general error report.
+    void prikaz(const std::function<void()>& command);
+
     std::unique_ptr<registers::Binding> m_databaza;
+    bool m_umiestnene = false; // placed over the main window at its first showing
 };
 
 extern TfZoznam* fZoznam;

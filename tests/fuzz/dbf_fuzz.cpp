@@ -14,6 +14,7 @@
 
 #include "platform/dbf.h"
 #include "platform/errors.h"
+#include "registers/customerimport.h"
 
 using dbf::Kind;
 
@@ -81,11 +82,7 @@ void check(const QByteArray& bytes, const QList<dbf::Column>& columns, int key) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    QList<dbf::Column> odberatel{{"CISLO", Kind::Int64}};
-    for (const char* name : {"MENO", "ULICA", "MESTO", "PSC", "TELEFON", "FAX", "MOBIL", "EMAIL", "ICO",
-                             "DIC", "BANKA", "UCET", "KOD", "WEB", "ICDPH"})
-        odberatel.append({name, Kind::Text});
-    check(bytes, odberatel, 1);
+    check(bytes, customers::oldColumns(), customers::oldNameColumn());
     check(bytes,
           {{"CISLO", Kind::Int32},
            {"NAZOV", Kind::Text},

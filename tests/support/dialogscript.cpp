@@ -64,10 +64,12 @@ DialogScript& DialogScript::input(std::optional<QString> answer,
     return *this;
 }
 
-DialogScript& DialogScript::folder(std::optional<QString> answer) {
+DialogScript& DialogScript::folder(std::optional<QString> answer,
+                                   std::function<void(const dialogs::FolderRequest&)> check) {
     Expected e;
     e.type = Type::Folder;
     e.text = std::move(answer);
+    e.folderCheck = std::move(check);
     m_expected.push_back(e);
     return *this;
 }
@@ -149,6 +151,7 @@ std::optional<QString> DialogScript::input(const dialogs::InputRequest& r) {
 std::optional<QString> DialogScript::folder(const dialogs::FolderRequest& r) {
     const auto e = next(Type::Folder, QStringLiteral("folder dialog \"%1\"").arg(r.title));
     if (!e) return std::nullopt;
+    if (e->folderCheck) e->folderCheck(r);
     return e->text;
 }
 

@@ -24,7 +24,8 @@ public:
                        std::function<void(const dialogs::FileRequest&)> check = {});
     DialogScript& input(std::optional<QString> answer,
                         std::function<void(const dialogs::InputRequest&)> check = {});
-    DialogScript& folder(std::optional<QString> answer);
+    DialogScript& folder(std::optional<QString> answer,
+                         std::function<void(const dialogs::FolderRequest&)> check = {});
     // Expects a print, printer set-up or page set-up dialog; the action plays the user's choices
     // in it on the printer before the answer.
     DialogScript& print(dialogs::Handler::PrintKind kind, bool answer,
@@ -57,6 +58,7 @@ private:
         std::optional<QString> text;
         std::function<void(const dialogs::FileRequest&)> fileCheck;
         std::function<void(const dialogs::InputRequest&)> inputCheck;
+        std::function<void(const dialogs::FolderRequest&)> folderCheck;
         PrintKind printKind = PrintKind::Print;
         bool printAnswer = false;
         std::function<void(QPrinter&)> printAction;

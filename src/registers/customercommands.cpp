@@ -1,0 +1,16 @@
+// The main window's commands that lead to the customer register.
+#include "editor/uFaktura.h"
+#include "platform/dialogs.h"
+#include "registers/registerwindow.h"
+#include "registers/uZoznam.h"
+
+void TfUdaje::btOdberateliaClick() {
+    registers::showWindow(fZoznam);
+}
+
+void TfUdaje::btUlozOdbClick() {
+    if (dialogs::message(QStringLiteral("ZORVAN - potvrdenie"),
+                         QStringLiteral("Chcete uložiť odberateľa do zoznamu?"), dialogs::Kind::Confirmation,
+                         dialogs::Ok | dialogs::Cancel) == dialogs::Ok)
+        fZoznam->Uloz();
+}

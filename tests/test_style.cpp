@@ -1,0 +1,60 @@
+// The program's style draws what the platform's style draws, more cheaply.
+#include <QtTest>
+
+#include <QGroupBox>
+#include <QStyleFactory>
+
+#include "platform/programstyle.h"
+
+namespace {
+
+// An empty group box, drawn with the given style.
+QImage drawn(QStyle* style, const QString& title, bool checkable) {
+    QWidget window;
+    window.setStyle(style);
+    auto* box = new QGroupBox(title, &window);
+    box->setStyle(style);
+    box->setCheckable(checkable);
+    box->setGeometry(0, 0, 240, 120);
+    window.resize(240, 120);
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels that stand out from the window: lines, text and marks, leaving out faint shading.
+QList<QPoint> marks(const QImage& image) {
+    const int window = qGray(image.pixel(0, 0));
+    QList<QPoint> points;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (window - qGray(image.pixel(x, y)) >= 20) points << QPoint(x, y);
+    return points;
+}
+
+} // namespace
+
+class TestStyle : public QObject {
+    Q_OBJECT
+private slots:
+    // The frame is Fusion's line where Fusion draws it; only the faint shading inside is left out.
+    void groupBoxFramesAsFusionDrawsThem_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("without a title") << QString() << false;
+        QTest::newRow("with a title") << QStringLiteral(" Dátum ") << false;
+        QTest::newRow("checkable") << QStringLiteral("Dodávateľ") << true;
+    }
+    void groupBoxFramesAsFusionDrawsThem() {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QImage expected = drawn(fusion.get(), title, checkable);
+        const QImage got = drawn(&program, title, checkable);
+        QCOMPARE(got.size(), expected.size());
+        QVERIFY(!marks(expected).isEmpty());
+        QCOMPARE(marks(got), marks(expected));
+    }
+};
+
+QTEST_MAIN(TestStyle)
+#include "test_style.moc"

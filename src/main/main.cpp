@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZORVAN"));
-    QApplication::setStyle(new ProgramStyle);
+    useProgramLook();
     // The main window's close handler ends the program; other windows left open do not keep it.
     QApplication::setQuitOnLastWindowClosed(false);
     vytvorOkna();

@@ -1,5 +1,6 @@
 #include "platform/programstyle.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -27,4 +28,11 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->fillRect(QRect(f.left() + 2, f.bottom(), f.width() - 3, 1), grey);
     painter->fillRect(QRect(f.left() + 1, f.top() + 2, 1, f.height() - 3), grey);
     painter->fillRect(QRect(f.right(), f.top() + 2, 1, f.height() - 3), grey);
+}
+
+void useProgramLook() {
+    QApplication::setStyle(new ProgramStyle);
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
 }

@@ -4,6 +4,12 @@
 // painting the main window's seven boxes that way cost more than painting all its fields.
 #include <QProxyStyle>
 
+// Puts the program's look in force for the whole program, before its windows are created: the
+// style below, and text drawn without hinting. At the window's sizes unhinted text looks the same,
+// and the start no longer pays for fitting each of the many glyphs of Slovak texts to the pixel
+// grid (the most costly part of drawing them the first time).
+void useProgramLook();
+
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -2,7 +2,9 @@
 #include <QtTest>
 
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QStyleFactory>
+#include <QToolBar>
 
 #include "platform/programstyle.h"
 
@@ -30,6 +32,20 @@ QList<QPoint> marks(const QImage& image) {
     return points;
 }
 
+// A main window whose toolbar is too narrow for its buttons, so its overflow button shows, drawn
+// with the given style as the program's style.
+QImage narrowToolbar(QStyle* style) {
+    QApplication::setStyle(style);
+    QMainWindow window;
+    QToolBar* bar = window.addToolBar(QStringLiteral("Nástroje"));
+    for (int i = 0; i < 12; ++i)
+        bar->addAction(QStringLiteral("Tlačidlo %1").arg(i));
+    window.setCentralWidget(new QWidget);
+    window.resize(300, 120);
+    window.show();
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestStyle : public QObject {
@@ -53,6 +69,14 @@ private slots:
         QCOMPARE(got.size(), expected.size());
         QVERIFY(!marks(expected).isEmpty());
         QCOMPARE(marks(got), marks(expected));
+    }
+
+    // The overflow button's arrow, taken from the style only when drawn, is the style's own.
+    void overflowArrowIsTheStylesOwn() {
+        const QImage program =
+            narrowToolbar(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        const QImage fusion = narrowToolbar(QStyleFactory::create(QStringLiteral("Fusion")));
+        QCOMPARE(program, fusion);
     }
 };
 

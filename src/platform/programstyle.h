@@ -1,7 +1,10 @@
 #pragma once
-// The program's look: the platform's style, except that under the Fusion style the frames of
-// group boxes are drawn as plain lines. Fusion stretches a picture over each whole box, and
-// painting the main window's seven boxes that way cost more than painting all its fields.
+// The program's look: the platform's style, with two things done more cheaply. Under the Fusion
+// style the frames of group boxes are drawn as plain lines: Fusion stretches a picture over each
+// whole box, and painting the main window's seven boxes that way cost more than painting all its
+// fields. And the arrows of the toolbar's and the menu bar's overflow buttons, which show only
+// when a bar is too narrow for its entries, are decoded when first drawn, not when the bars are
+// built.
 #include <QProxyStyle>
 
 // Puts the program's look in force for the whole program, before its windows are created: the
@@ -14,5 +17,7 @@ class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

@@ -2,10 +2,12 @@
 #include <QtTest>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QToolBar>
 
+#include "platform/caption.h"
 #include "platform/programstyle.h"
 
 namespace {
@@ -46,6 +48,32 @@ QImage narrowToolbar(QStyle* style) {
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Where the marks of an image lie.
+QRect extent(const QImage& image) {
+    QRect r;
+    for (const QPoint& p : marks(image))
+        r |= QRect(p, QSize(1, 1));
+    return r;
+}
+
+int darkest(const QImage& image) {
+    int level = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            level = std::min(level, qGray(image.pixel(x, y)));
+    return level;
+}
+
+// A caption or a label with the given text, right-aligned in a wider box, drawn enabled or not.
+QImage drawnText(QWidget* w, bool enabled) {
+    QWidget window;
+    w->setParent(&window);
+    w->setEnabled(enabled);
+    w->setGeometry(0, 0, 200, 30);
+    window.resize(200, 30);
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestStyle : public QObject {
@@ -77,6 +105,44 @@ private slots:
             narrowToolbar(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
         const QImage fusion = narrowToolbar(QStyleFactory::create(QStringLiteral("Fusion")));
         QCOMPARE(program, fusion);
+    }
+
+    // A caption takes the room a label takes and shows its text where a label shows it, greyed
+    // out when disabled.
+    void captionsAsLabels_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("caption") << QStringLiteral("Dátum zdaniteľného plnenia:") << false;
+        QTest::newRow("bold caption") << QStringLiteral("ČÍSLO FAKTÚRY :") << true;
+    }
+    void captionsAsLabels() {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFont font;
+        font.setBold(bold);
+        for (bool enabled : {true, false}) {
+            auto* caption = new Caption(text, nullptr, Qt::AlignRight | Qt::AlignVCenter);
+            auto* label = new QLabel(text);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            caption->setFont(font);
+            label->setFont(font);
+            QCOMPARE(caption->sizeHint(), label->sizeHint());
+            const QImage byCaption = drawnText(caption, enabled);
+            const QImage byLabel = drawnText(label, enabled);
+            const QRect a = extent(byCaption), b = extent(byLabel);
+            QVERIFY2(!a.isEmpty() && qAbs(a.left() - b.left()) <= 1 && qAbs(a.right() - b.right()) <= 1 &&
+                         qAbs(a.top() - b.top()) <= 1 && qAbs(a.bottom() - b.bottom()) <= 1,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
+                                    .arg(a.x())
+                                    .arg(a.y())
+                                    .arg(a.width())
+                                    .arg(a.height())
+                                    .arg(b.x())
+                                    .arg(b.y())
+                                    .arg(b.width())
+                                    .arg(b.height())));
+            QVERIFY(qAbs(darkest(byCaption) - darkest(byLabel)) <= 24);
+        }
     }
 };
 

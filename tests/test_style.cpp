@@ -3,8 +3,11 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
 
 #include "platform/caption.h"
@@ -46,6 +49,23 @@ QImage narrowToolbar(QStyle* style) {
     window.resize(300, 120);
     window.show();
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The panel of a line edit of the given size and state, as the style draws it over the window.
+QImage linePanel(QStyle* style, QSize size, QStyle::State state) {
+    QWidget holder;
+    auto* edit = new QLineEdit(&holder);
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(QPoint(3, 2), size);
+    option.state = state;
+    option.lineWidth = 1;
+    if (!(state & QStyle::State_Enabled)) option.palette.setCurrentColorGroup(QPalette::Disabled);
+    QImage image(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+    image.fill(holder.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, edit);
+    return image;
 }
 
 // Where the marks of an image lie.
@@ -105,6 +125,30 @@ private slots:
             narrowToolbar(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
         const QImage fusion = narrowToolbar(QStyleFactory::create(QStringLiteral("Fusion")));
         QCOMPARE(program, fusion);
+    }
+
+    // A line edit's panel, stretched from the style's own panel at a small size, is the style's
+    // panel at any size and in any state.
+    void lineEditPanelsAsTheStyleDrawsThem_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("state");
+        const int enabled = QStyle::State_Enabled;
+        QTest::newRow("field") << QSize(300, 21) << enabled;
+        QTest::newRow("short field") << QSize(40, 21) << enabled;
+        QTest::newRow("tall field") << QSize(120, 60) << enabled;
+        QTest::newRow("focused") << QSize(200, 21) << (enabled | QStyle::State_HasFocus);
+        QTest::newRow("read-only") << QSize(200, 21) << (enabled | QStyle::State_ReadOnly);
+        QTest::newRow("disabled") << QSize(200, 21) << int(QStyle::State_None);
+        QTest::newRow("too small to stretch") << QSize(8, 8) << enabled;
+    }
+    void lineEditPanelsAsTheStyleDrawsThem() {
+        QFETCH(QSize, size);
+        QFETCH(int, state);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (int twice = 0; twice < 2; ++twice) // drawn from the picture kept the first time
+            QCOMPARE(linePanel(&program, size, QStyle::State(state)),
+                     linePanel(fusion.get(), size, QStyle::State(state)));
     }
 
     // A caption takes the room a label takes and shows its text where a label shows it, greyed

@@ -1,11 +1,16 @@
 #include "platform/programstyle.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QIconEngine>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -43,22 +48,23 @@ private:
 
 } // namespace
 
-void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                 const QWidget* widget) const {
-    if (element != PE_FrameGroupBox ||
-        baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive)) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    // Where Fusion puts its frame: below the title line, or 3 pixels down in a box without a title.
+namespace {
+
+bool isFusion(const QStyle* style) {
+    return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// Fusion's frame of a group box: a one-pixel line of grey at a fifth of full strength over the
+// window, one pixel inside the box at the top and left, its corners left out, below the title line
+// (or 3 pixels down in a box without a title). Drawn opaque, as thin rectangles, it is a plain fill.
+void drawGroupBoxFrame(const QStyle* style, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) {
     const auto* box = qobject_cast<const QGroupBox*>(widget);
     int top = 3;
     if (!box || box->isCheckable() || !box->title().isEmpty())
-        top += qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+        top += qMax(style->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, option, widget),
+                    option->fontMetrics.height());
     const QRect f = option->rect.adjusted(0, top, 0, 0);
-    // Fusion's frame: a one-pixel line of grey at a fifth of full strength over the window, one
-    // pixel inside the box at the top and left, its corners left out. Drawn opaque, as thin
-    // rectangles, it is a plain fill.
     const QColor window = option->palette.color(QPalette::Window);
     const auto mix = [](int under, int over) { return under + (over - under) * 0x32 / 0xff; };
     const QColor grey(mix(window.red(), 0x75), mix(window.green(), 0x75), mix(window.blue(), 0x75));
@@ -66,6 +72,56 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->fillRect(QRect(f.left() + 2, f.bottom(), f.width() - 3, 1), grey);
     painter->fillRect(QRect(f.left() + 1, f.top() + 2, 1, f.height() - 3), grey);
     painter->fillRect(QRect(f.right(), f.top() + 2, 1, f.height() - 3), grey);
+}
+
+// The panel of a line edit, as the base style draws it at a small size for the same look (state,
+// colours, frame), stretched over the edit: corners as they are, sides and middle from their middle
+// pixels. The style draws the panel as a rounded outline with smoothed corners, which cost more
+// than all the rest of painting a line edit. False where the panel is not a plain line edit's.
+bool drawStretchedPanel(const QStyle* base, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) {
+    constexpr int corner = 5;
+    constexpr int sample = 2 * corner + 1;
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    const QWidget* holder = edit ? edit->parentWidget() : nullptr;
+    if (!frame || frame->lineWidth <= 0 || !holder || qobject_cast<const QAbstractSpinBox*>(holder) ||
+        qobject_cast<const QComboBox*>(holder) || option->rect.width() < sample ||
+        option->rect.height() < sample || painter->deviceTransform().type() > QTransform::TxTranslate ||
+        painter->device()->devicePixelRatio() != 1)
+        return false;
+    const QString key = QStringLiteral("zorvan-lineedit-%1-%2-%3-%4-%5")
+                            .arg(quint32(option->state))
+                            .arg(option->palette.cacheKey())
+                            .arg(frame->lineWidth)
+                            .arg(quint32(frame->features))
+                            .arg(int(option->direction));
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        QStyleOptionFrame small(*frame);
+        small.rect = QRect(0, 0, sample, sample);
+        QImage image(sample, sample, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        base->drawPrimitive(QStyle::PE_PanelLineEdit, &small, &p, widget);
+        p.end();
+        picture = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, picture);
+    }
+    qDrawBorderPixmap(painter, option->rect, QMargins(corner, corner, corner, corner), picture);
+    return true;
+}
+
+} // namespace
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    if (element == PE_FrameGroupBox && isFusion(baseStyle())) {
+        drawGroupBoxFrame(this, option, painter, widget);
+        return;
+    }
+    if (element == PE_PanelLineEdit && drawStretchedPanel(baseStyle(), option, painter, widget)) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

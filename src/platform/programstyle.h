@@ -1,10 +1,12 @@
 #pragma once
-// The program's look: the platform's style, with two things done more cheaply. Under the Fusion
-// style the frames of group boxes are drawn as plain lines: Fusion stretches a picture over each
-// whole box, and painting the main window's seven boxes that way cost more than painting all its
-// fields. And the arrows of the toolbar's and the menu bar's overflow buttons, which show only
-// when a bar is too narrow for its entries, are decoded when first drawn, not when the bars are
-// built.
+// The program's look: the platform's style, with some things drawn more cheaply and looking the
+// same. Under the Fusion style the frames of group boxes are drawn as plain lines: Fusion stretches
+// a picture over each whole box, and painting the main window's seven boxes that way cost more than
+// painting all its fields. The panel of a line edit is drawn by the style once for each look, small,
+// and stretched over each edit: drawing its rounded outline anew for each edit cost more than all
+// the rest of painting the edits. And the arrows of the toolbar's and the menu bar's overflow
+// buttons, which show only when a bar is too narrow for its entries, are decoded when first drawn,
+// not when the bars are built.
 #include <QProxyStyle>
 
 // Puts the program's look in force for the whole program, before its windows are created: the

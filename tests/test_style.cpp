@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
@@ -68,6 +69,16 @@ QImage linePanel(QStyle* style, QSize size, QStyle::State state) {
     return image;
 }
 
+// A tall scroll bar, drawn with the given style.
+QImage tallScrollBar(QStyle* style) {
+    QScrollBar bar(Qt::Vertical);
+    bar.setStyle(style);
+    bar.setRange(0, 100);
+    bar.setValue(30);
+    bar.resize(16, 400);
+    return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Where the marks of an image lie.
 QRect extent(const QImage& image) {
     QRect r;
@@ -119,12 +130,20 @@ private slots:
         QCOMPARE(marks(got), marks(expected));
     }
 
-    // The overflow button's arrow, taken from the style only when drawn, is the style's own.
-    void overflowArrowIsTheStylesOwn() {
+    // The toolbar's background and the overflow button's arrow, taken from the style only when
+    // drawn, are the style's own.
+    void toolbarAsTheStyleDrawsIt() {
         const QImage program =
             narrowToolbar(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
         const QImage fusion = narrowToolbar(QStyleFactory::create(QStringLiteral("Fusion")));
         QCOMPARE(program, fusion);
+    }
+
+    // Drawn in tiles, a tall scroll bar is the style's own.
+    void tallScrollBarAsTheStyleDrawsIt() {
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
+        QCOMPARE(tallScrollBar(&program), tallScrollBar(fusion.get()));
     }
 
     // A line edit's panel, stretched from the style's own panel at a small size, is the style's

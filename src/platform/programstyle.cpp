@@ -10,6 +10,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
+#include <functional>
 #include <qdrawutil.h>
 
 namespace {
@@ -112,6 +113,36 @@ bool drawStretchedPanel(const QStyle* base, const QStyleOption* option, QPainter
     return true;
 }
 
+// Draws what covers the rectangle in tiles of at most 95 x 95 pixels, each into a picture of its own
+// that is then put in place: the same pixels as drawing it at once. The toolkit splits a fill of
+// more than 95 rows, or a line of more than 95 pixels in a colour that is not opaque, into pieces
+// for other threads; for a scroll bar or the toolbar's background, waking them costs far more than
+// the drawing, and it made up most of the waiting at the first paint. False (nothing drawn) where
+// the painter does not draw pixel for pixel.
+bool drawInTiles(const QRect& rect, QPainter* painter, const std::function<void(QPainter*)>& draw) {
+    constexpr int tile = 95;
+    if ((rect.width() <= tile && rect.height() <= tile) ||
+        painter->deviceTransform().type() > QTransform::TxTranslate ||
+        painter->device()->devicePixelRatio() != 1)
+        return false;
+    for (int y = 0; y < rect.height(); y += tile) {
+        for (int x = 0; x < rect.width(); x += tile) {
+            QImage piece(std::min(tile, rect.width() - x), std::min(tile, rect.height() - y),
+                         QImage::Format_ARGB32_Premultiplied);
+            piece.fill(Qt::transparent);
+            QPainter p(&piece);
+            p.translate(-rect.left() - x, -rect.top() - y);
+            p.setFont(painter->font());
+            p.setPen(painter->pen());
+            p.setBrush(painter->brush());
+            draw(&p);
+            p.end();
+            painter->drawImage(rect.topLeft() + QPoint(x, y), piece);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -122,6 +153,18 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     }
     if (element == PE_PanelLineEdit && drawStretchedPanel(baseStyle(), option, painter, widget)) return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const auto draw = [&](QPainter* p) { QProxyStyle::drawComplexControl(control, option, p, widget); };
+    if (control != CC_ScrollBar || !drawInTiles(option->rect, painter, draw)) draw(painter);
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    const auto draw = [&](QPainter* p) { QProxyStyle::drawControl(element, option, p, widget); };
+    if (element != CE_ToolBar || !drawInTiles(option->rect, painter, draw)) draw(painter);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

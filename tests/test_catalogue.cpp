@@ -46,6 +46,8 @@ private slots:
             << QByteArray("msgid \"%n file\"\nmsgid_plural \"%n files\"\nmsgstr[0] \"%n súbor\"\n"
                           "msgstr[1] \"%n súbory\"\nmsgstr[2] \"%n súborov\"\n")
             << Entries{anywhere("%n file", "%n súbor")};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFmsgid \"Open\"\nmsgstr \"Otvoriť\"\n")
+                                         << Entries{anywhere("Open", "Otvoriť")};
         QTest::newRow("empty") << QByteArray() << Entries{};
     }
     void readsEntries() {

@@ -92,6 +92,7 @@ std::optional<QList<Entry>> readCatalogue(QByteArrayView text) {
         field = Field::None;
     };
 
+    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3); // a byte-order mark some editors write
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = text.indexOf('\n', start);
         if (end < 0) end = text.size();

@@ -47,10 +47,6 @@ private:
     bool m_taken = false;
 };
 
-} // namespace
-
-namespace {
-
 bool isFusion(const QStyle* style) {
     return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
@@ -151,20 +147,24 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         drawGroupBoxFrame(this, option, painter, widget);
         return;
     }
-    if (element == PE_PanelLineEdit && drawStretchedPanel(baseStyle(), option, painter, widget)) return;
+    if (element == PE_PanelLineEdit && isFusion(baseStyle()) &&
+        drawStretchedPanel(baseStyle(), option, painter, widget))
+        return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
     const auto draw = [&](QPainter* p) { QProxyStyle::drawComplexControl(control, option, p, widget); };
-    if (control != CC_ScrollBar || !drawInTiles(option->rect, painter, draw)) draw(painter);
+    if (control != CC_ScrollBar || !isFusion(baseStyle()) || !drawInTiles(option->rect, painter, draw))
+        draw(painter);
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
     const auto draw = [&](QPainter* p) { QProxyStyle::drawControl(element, option, p, widget); };
-    if (element != CE_ToolBar || !drawInTiles(option->rect, painter, draw)) draw(painter);
+    if (element != CE_ToolBar || !isFusion(baseStyle()) || !drawInTiles(option->rect, painter, draw))
+        draw(painter);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,

@@ -2,30 +2,116 @@
 // command is bound to it; the register commands wait for their databases besides.
 #include "editor/uFaktura.h"
 
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "platform/clicklabel.h"
+#include "platform/toolicons.h"
 #include "registers/uDoklady.h"
 #include "registers/uPolozky.h"
 #include "registers/uZoznam.h"
 
-#include <QAction>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QStyle>
-#include <QToolBar>
-
-#include "platform/clicklabel.h"
-
 namespace {
 
-QAction* action(QObject* parent, const char* name, const QString& text, const QString& hint = {}) {
-    auto* a = new QAction(text, parent);
-    a->setObjectName(QLatin1String(name));
-    a->setEnabled(false);
-    if (!hint.isEmpty()) {
-        a->setToolTip(hint);
-        a->setStatusTip(hint);
-    }
-    return a;
-}
+using toolicons::Icon;
+
+struct Button {
+    QAction* TfUdaje::*member;
+    const char* name;
+    const char* text;
+    const char* hint;
+    Icon icon;
+    bool barAfter;            // a separator follows
+    void (TfUdaje::*click)(); // the command, or none yet: the button stays disabled
+};
+
+// The toolbar, left to right.
+const Button toolbar[] = {
+    {&TfUdaje::btNova, "btNova", "Nová", "Nová faktúra", Icon::New, false, &TfUdaje::MenuItem20Click},
+    {&TfUdaje::btOtvor, "btOtvor", "Otvoriť", "Otvoriť existujúcu faktúru", Icon::Open, false,
+     &TfUdaje::MenuItem2Click},
+    {&TfUdaje::btPdf, "btPdf", "Export", "Vytvorí faktúru v PDF formáte", Icon::Export, true, &TfUdaje::btPdfClick},
+    {&TfUdaje::btDatabaza, "btDatabaza", "Faktúry", "Zobrazí databázu faktúr", Icon::Invoices, false,
+     nullptr},
+    {&TfUdaje::btUlozFakDB, "btUlozFakDB", "Uložiť faktúru", "Uloží faktúru do databázy", Icon::StoreInvoice,
+     true, nullptr},
+    {&TfUdaje::btOdberatelia, "btOdberatelia", "Odberatelia", "Zobrazí databázu odberateľov.",
+     Icon::Customers, false, nullptr},
+    {&TfUdaje::btUlozOdb, "btUlozOdb", "Uložiť odbrateľa ",
+     "Uloží zadané údaje odberateľa do databázy odberateľov", Icon::StoreCustomer, true, nullptr},
+    {&TfUdaje::btPolozky, "btPolozky", "Sklad", "Zobrazí databázu tovarov a služieb", Icon::Stock, true,
+     nullptr},
+    {&TfUdaje::btVymaz, "btVymaz", "Odstrániť položku", "Vymaže položku v aktuálnom riadku", Icon::DeleteItem,
+     false, &TfUdaje::btVymazClick},
+    {&TfUdaje::btVymazVse, "btVymazVse", "Vyčistiť tabuľku", "Odstráni všetky položky z tabuľky",
+     Icon::ClearTable, true, &TfUdaje::btVymazVseClick},
+    {&TfUdaje::dtVytvor, "dtVytvor", "Náhľad",
+     "Vytvorí a zobrazí faktúru na monitore tak, ako bude vytlačená.", Icon::Preview, false,
+     &TfUdaje::dtVytvorClick},
+    {&TfUdaje::btTlac, "btTlac", "Tlačiť", "Zobrazí dialog pre nastavenie tlačiarne a tlač.", Icon::Print,
+     true, &TfUdaje::btTlacClick},
+    {&TfUdaje::btExit, "btExit", " Exit", "Ukončí program KELVARO.", Icon::Exit, false,
+     &TfUdaje::MenuItem8Click},
+};
+
+// The main menu: a menu's own line starts it, its entries follow; a line without a member is a
+// separator.
+struct MenuLine {
+    QMenu* TfUdaje::*menu;
+    QAction* TfUdaje::*entry;
+    const char* name;
+    const char* text;
+    void (TfUdaje::*click)(); // the command, or none yet: the entry stays disabled
+};
+
+const MenuLine mainMenu[] = {
+    {&TfUdaje::mnSubor, nullptr, "mnSubor", " Súbor  ", nullptr},
+    {nullptr, &TfUdaje::MenuItem20, "MenuItem20", "Nová faktúra", &TfUdaje::MenuItem20Click},
+    {nullptr, &TfUdaje::MenuItem2, "MenuItem2", "Otvoriť", &TfUdaje::MenuItem2Click},
+    {nullptr, &TfUdaje::sbUlozFak, "sbUlozFak", "Uložiť do súboru", &TfUdaje::sbUlozFakClick},
+    {nullptr, &TfUdaje::MenuItem4, "MenuItem4", "Uložiť do súboru ako ...", &TfUdaje::MenuItem4Click},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::mnPDF, "mnPDF", "Export do *.pdf", &TfUdaje::btPdfClick},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::mnStrana, "mnStrana", "Nastavenie strany", &TfUdaje::mnStranaClick},
+    {nullptr, &TfUdaje::mnNastavTlac, "mnNastavTlac", "Nastaviť tlačiareň", &TfUdaje::mnNastavTlacClick},
+    {nullptr, &TfUdaje::mnTlac, "mnTlac", "Tlačiť", &TfUdaje::btTlacClick},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::MenuItem8, "MenuItem8", "Exit", &TfUdaje::MenuItem8Click},
+
+    {&TfUdaje::mnZoznamy, nullptr, "mnZoznamy", " Zoznamy - databázy  ", nullptr},
+    {nullptr, &TfUdaje::mnFaktury, "mnFaktury", "Zoznam faktúr", nullptr},
+    {nullptr, &TfUdaje::mnUlozFakDb, "mnUlozFakDb", "Uložiť faktúru do zoznamu", nullptr},
+    {nullptr, &TfUdaje::mnNoveFaktury, "mnNoveFaktury", "Nová databáza faktúr", nullptr},
+    {nullptr, &TfUdaje::mnPripojFaktury, "mnPripojFaktury", "Pripojiť databázu faktúr", nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::mnZoznamOdber, "mnZoznamOdber", "Zoznam odberateľov", nullptr},
+    {nullptr, &TfUdaje::mnUlozOdber, "mnUlozOdber", "Uložiť odberateľa", nullptr},
+    {nullptr, &TfUdaje::mnNovaDBodberatel, "mnNovaDBodberatel", "Nová databáza odberateľov", nullptr},
+    {nullptr, &TfUdaje::mnPripojDBodberatel, "mnPripojDBodberatel", "Pripojiť databázu odberateľov", nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::mnSklad, "mnSklad", "Sklad - služby", nullptr},
+    {nullptr, &TfUdaje::mnNovySklad, "mnNovySklad", "Nová databáza skladu", nullptr},
+    {nullptr, &TfUdaje::mnPripojSklad, "mnPripojSklad", "Pripojiť databázu skladu", nullptr},
+
+    {&TfUdaje::mnDodavatel, nullptr, "mnDodavatel", " Dodávateľ  ", nullptr},
+    {nullptr, &TfUdaje::MenuItem13, "MenuItem13", "Osobné údaje", &TfUdaje::MenuItem13Click},
+
+    {&TfUdaje::mnNastroje, nullptr, "mnNastroje", " Nástroje  ", nullptr},
+    {nullptr, &TfUdaje::mnVymaz, "mnVymaz", "Odstrániť položku", &TfUdaje::btVymazClick},
+    {nullptr, &TfUdaje::mnVymazVse, "mnVymazVse", "Odstrániť všetky položky", &TfUdaje::btVymazVseClick},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::mnZobrazFakturu, "mnZobrazFakturu", "Zobraziť faktúru", &TfUdaje::dtVytvorClick},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::mnMoznosti, "mnMoznosti", "Možnosti", &TfUdaje::mnMoznostiClick},
+
+    {&TfUdaje::mnPomoc, nullptr, "mnPomoc", " Pomoc  ", nullptr},
+    {nullptr, &TfUdaje::mnManual, "mnManual", "Manuál", &TfUdaje::mnManualClick},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, &TfUdaje::mnAplikacia, "mnAplikacia", "O aplikácii", &TfUdaje::mnAplikaciaClick},
+};
 
 } // namespace
 
@@ -36,149 +122,35 @@ void TfUdaje::vytvorMenu() {
     tbHlavny->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tbHlavny->setIconSize(QSize(24, 24));
     tbHlavny->setFocusPolicy(Qt::NoFocus);
-    auto icon = [this](const char* theme, QStyle::StandardPixmap fallback) {
-        return QIcon::fromTheme(QLatin1String(theme), style()->standardIcon(fallback));
-    };
-
-    btNova = action(this, "btNova", QStringLiteral("Nová"), QStringLiteral("Nová faktúra"));
-    btNova->setIcon(icon("document-new", QStyle::SP_FileIcon));
-    btOtvor =
-        action(this, "btOtvor", QStringLiteral("Otvoriť"), QStringLiteral("Otvoriť existujúcu faktúru"));
-    btOtvor->setIcon(icon("document-open", QStyle::SP_DialogOpenButton));
-    btPdf = action(this, "btPdf", QStringLiteral("Export"), QStringLiteral("Vytvorí faktúru v PDF formáte"));
-    btPdf->setIcon(icon("document-export", QStyle::SP_DriveFDIcon));
-    btDatabaza =
-        action(this, "btDatabaza", QStringLiteral("Faktúry"), QStringLiteral("Zobrazí databázu faktúr"));
-    btDatabaza->setIcon(icon("x-office-spreadsheet", QStyle::SP_FileDialogDetailedView));
-    btUlozFakDB = action(this, "btUlozFakDB", QStringLiteral("Uložiť faktúru"),
-                         QStringLiteral("Uloží faktúru do databázy"));
-    btUlozFakDB->setIcon(icon("document-save", QStyle::SP_DialogSaveButton));
-    btOdberatelia = action(this, "btOdberatelia", QStringLiteral("Odberatelia"),
-                           QStringLiteral("Zobrazí databázu odberateľov."));
-    btOdberatelia->setIcon(icon("system-users", QStyle::SP_DirHomeIcon));
-    btUlozOdb = action(this, "btUlozOdb", QStringLiteral("Uložiť odbrateľa "),
-                       QStringLiteral("Uloží zadané údaje odberateľa do databázy odberateľov"));
-    btUlozOdb->setIcon(icon("contact-new", QStyle::SP_DialogApplyButton));
-    btPolozky = action(this, "btPolozky", QStringLiteral("Sklad"),
-                       QStringLiteral("Zobrazí databázu tovarov a služieb"));
-    btPolozky->setIcon(icon("package-x-generic", QStyle::SP_DirIcon));
-    btVymaz = action(this, "btVymaz", QStringLiteral("Odstrániť položku"),
-                     QStringLiteral("Vymaže položku v aktuálnom riadku"));
-    btVymaz->setIcon(icon("edit-delete", QStyle::SP_TrashIcon));
-    btVymazVse = action(this, "btVymazVse", QStringLiteral("Vyčistiť tabuľku"),
-                        QStringLiteral("Odstráni všetky položky z tabuľky"));
-    btVymazVse->setIcon(icon("edit-clear", QStyle::SP_DialogResetButton));
-    dtVytvor = action(this, "dtVytvor", QStringLiteral("Náhľad"),
-                      QStringLiteral("Vytvorí a zobrazí faktúru na monitore tak, ako bude vytlačená."));
-    dtVytvor->setIcon(icon("document-print-preview", QStyle::SP_FileDialogContentsView));
-    btTlac = action(this, "btTlac", QStringLiteral("Tlačiť"),
-                    QStringLiteral("Zobrazí dialog pre nastavenie tlačiarne a tlač."));
-    btTlac->setIcon(icon("document-print", QStyle::SP_ComputerIcon));
-    btExit = action(this, "btExit", QStringLiteral(" Exit"), QStringLiteral("Ukončí program KELVARO."));
-    btExit->setIcon(icon("application-exit", QStyle::SP_DialogCloseButton));
-
-    tbHlavny->addAction(btNova);
-    tbHlavny->addAction(btOtvor);
-    tbHlavny->addAction(btPdf);
-    tbHlavny->addSeparator();
-    tbHlavny->addAction(btDatabaza);
-    tbHlavny->addAction(btUlozFakDB);
-    tbHlavny->addSeparator();
-    tbHlavny->addAction(btOdberatelia);
-    tbHlavny->addAction(btUlozOdb);
-    tbHlavny->addSeparator();
-    tbHlavny->addAction(btPolozky);
-    tbHlavny->addSeparator();
-    tbHlavny->addAction(btVymaz);
-    tbHlavny->addAction(btVymazVse);
-    tbHlavny->addSeparator();
-    tbHlavny->addAction(dtVytvor);
-    tbHlavny->addAction(btTlac);
-    tbHlavny->addSeparator();
-    tbHlavny->addAction(btExit);
-
-    QMenuBar* bar = menuBar();
-    auto menu = [bar](const char* name, const QString& text) {
-        QMenu* m = bar->addMenu(text);
-        m->setObjectName(QLatin1String(name));
-        return m;
-    };
-    auto item = [](QMenu* m, const char* name, const QString& text) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(QLatin1String(name));
+    for (const Button& b : toolbar) {
+        auto* a = new QAction(toolicons::icon(b.icon), QString::fromUtf8(b.text), this);
+        a->setObjectName(QLatin1String(b.name));
         a->setEnabled(false);
-        return a;
-    };
-    mnSubor = menu("mnSubor", QStringLiteral(" Súbor  "));
-    MenuItem20 = item(mnSubor, "MenuItem20", QStringLiteral("Nová faktúra"));
-    MenuItem2 = item(mnSubor, "MenuItem2", QStringLiteral("Otvoriť"));
-    sbUlozFak = item(mnSubor, "sbUlozFak", QStringLiteral("Uložiť do súboru"));
-    MenuItem4 = item(mnSubor, "MenuItem4", QStringLiteral("Uložiť do súboru ako ..."));
-    mnSubor->addSeparator();
-    mnPDF = item(mnSubor, "mnPDF", QStringLiteral("Export do *.pdf"));
-    mnSubor->addSeparator();
-    mnStrana = item(mnSubor, "mnStrana", QStringLiteral("Nastavenie strany"));
-    mnNastavTlac = item(mnSubor, "mnNastavTlac", QStringLiteral("Nastaviť tlačiareň"));
-    mnTlac = item(mnSubor, "mnTlac", QStringLiteral("Tlačiť"));
-    mnSubor->addSeparator();
-    MenuItem8 = item(mnSubor, "MenuItem8", QStringLiteral("Exit"));
+        a->setToolTip(QString::fromUtf8(b.hint));
+        a->setStatusTip(a->toolTip());
+        tbHlavny->addAction(a);
+        if (b.barAfter) tbHlavny->addSeparator();
+        this->*b.member = a;
+        if (b.click) spoj(a, b.click);
+    }
 
-    mnZoznamy = menu("mnZoznamy", QStringLiteral(" Zoznamy - databázy  "));
-    mnFaktury = item(mnZoznamy, "mnFaktury", QStringLiteral("Zoznam faktúr"));
-    mnUlozFakDb = item(mnZoznamy, "mnUlozFakDb", QStringLiteral("Uložiť faktúru do zoznamu"));
-    mnNoveFaktury = item(mnZoznamy, "mnNoveFaktury", QStringLiteral("Nová databáza faktúr"));
-    mnPripojFaktury = item(mnZoznamy, "mnPripojFaktury", QStringLiteral("Pripojiť databázu faktúr"));
-    mnZoznamy->addSeparator();
-    mnZoznamOdber = item(mnZoznamy, "mnZoznamOdber", QStringLiteral("Zoznam odberateľov"));
-    mnUlozOdber = item(mnZoznamy, "mnUlozOdber", QStringLiteral("Uložiť odberateľa"));
-    mnNovaDBodberatel = item(mnZoznamy, "mnNovaDBodberatel", QStringLiteral("Nová databáza odberateľov"));
-    mnPripojDBodberatel =
-        item(mnZoznamy, "mnPripojDBodberatel", QStringLiteral("Pripojiť databázu odberateľov"));
-    mnZoznamy->addSeparator();
-    mnSklad = item(mnZoznamy, "mnSklad", QStringLiteral("Sklad - služby"));
-    mnNovySklad = item(mnZoznamy, "mnNovySklad", QStringLiteral("Nová databáza skladu"));
-    mnPripojSklad = item(mnZoznamy, "mnPripojSklad", QStringLiteral("Pripojiť databázu skladu"));
+    QMenu* menu = nullptr;
+    for (const MenuLine& m : mainMenu) {
+        if (m.menu) {
+            menu = menuBar()->addMenu(QString::fromUtf8(m.text));
+            menu->setObjectName(QLatin1String(m.name));
+            this->*m.menu = menu;
+        } else if (!m.entry) {
+            menu->addSeparator();
+        } else {
+            QAction* a = menu->addAction(QString::fromUtf8(m.text));
+            a->setObjectName(QLatin1String(m.name));
+            a->setEnabled(false);
+            this->*m.entry = a;
+            if (m.click) spoj(a, m.click);
+        }
+    }
 
-    mnDodavatel = menu("mnDodavatel", QStringLiteral(" Dodávateľ  "));
-    MenuItem13 = item(mnDodavatel, "MenuItem13", QStringLiteral("Osobné údaje"));
-
-    mnNastroje = menu("mnNastroje", QStringLiteral(" Nástroje  "));
-    mnVymaz = item(mnNastroje, "mnVymaz", QStringLiteral("Odstrániť položku"));
-    mnVymazVse = item(mnNastroje, "mnVymazVse", QStringLiteral("Odstrániť všetky položky"));
-    mnNastroje->addSeparator();
-    mnZobrazFakturu = item(mnNastroje, "mnZobrazFakturu", QStringLiteral("Zobraziť faktúru"));
-    mnNastroje->addSeparator();
-    mnMoznosti = item(mnNastroje, "mnMoznosti", QStringLiteral("Možnosti"));
-
-    mnPomoc = menu("mnPomoc", QStringLiteral(" Pomoc  "));
-    mnManual = item(mnPomoc, "mnManual", QStringLiteral("Manuál"));
-    mnPomoc->addSeparator();
-    mnAplikacia = item(mnPomoc, "mnAplikacia", QStringLiteral("O aplikácii"));
-
-    spoj(btExit, &TfUdaje::MenuItem8Click);
-    spoj(MenuItem8, &TfUdaje::MenuItem8Click);
-    spoj(btVymaz, &TfUdaje::btVymazClick);
-    spoj(mnVymaz, &TfUdaje::btVymazClick);
-    spoj(btVymazVse, &TfUdaje::btVymazVseClick);
-    spoj(mnVymazVse, &TfUdaje::btVymazVseClick);
-    spoj(mnMoznosti, &TfUdaje::mnMoznostiClick);
-    spoj(mnManual, &TfUdaje::mnManualClick);
-    spoj(mnAplikacia, &TfUdaje::mnAplikaciaClick);
-    spoj(dtVytvor, &TfUdaje::dtVytvorClick);
-    spoj(mnZobrazFakturu, &TfUdaje::dtVytvorClick);
-    spoj(btNova, &TfUdaje::MenuItem20Click);
-    spoj(MenuItem20, &TfUdaje::MenuItem20Click);
-    spoj(btOtvor, &TfUdaje::MenuItem2Click);
-    spoj(MenuItem2, &TfUdaje::MenuItem2Click);
-    spoj(sbUlozFak, &TfUdaje::sbUlozFakClick);
-    spoj(MenuItem4, &TfUdaje::MenuItem4Click);
-    spoj(btPdf, &TfUdaje::btPdfClick);
-    spoj(mnPDF, &TfUdaje::btPdfClick);
-    spoj(btTlac, &TfUdaje::btTlacClick);
-    spoj(mnTlac, &TfUdaje::btTlacClick);
-    spoj(mnNastavTlac, &TfUdaje::mnNastavTlacClick);
-    spoj(mnStrana, &TfUdaje::mnStranaClick);
-    spoj(MenuItem13, &TfUdaje::MenuItem13Click);
     connect(btPoradove, &QPushButton::clicked, this, [this] { prikaz([this] { btPoradoveClick(); }); });
     connect(Label30, &ClickLabel::clicked, this, [this] { prikaz([this] { Label30Click(); }); });
 

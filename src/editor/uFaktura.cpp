@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/caption.h"
 #include "platform/clicklabel.h"
 #include "platform/dialogs.h"
 #include "platform/editingend.h"
@@ -41,10 +42,8 @@ QLineEdit* lineEdit(QWidget* parent, const char* name) {
     return e;
 }
 
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
+QWidget* caption(const QString& text, QWidget* parent) {
+    return new Caption(text, parent, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QGridLayout* tightGrid(QWidget* w) {
@@ -100,11 +99,11 @@ void TfUdaje::vytvorOvladace() {
     QFont bold = edFaktura->font();
     bold.setBold(true);
     edFaktura->setFont(bold);
-    auto* lCislo = new QLabel(QStringLiteral("ČÍSLO FAKTÚRY :"), pUdaje);
+    auto* lCislo = new Caption(QStringLiteral("ČÍSLO FAKTÚRY :"), pUdaje);
     lCislo->setFont(bold);
     hg->addWidget(lCislo, 0, 0);
     hg->addWidget(edFaktura, 0, 1);
-    hg->addWidget(new QLabel(QStringLiteral("Naposledy použité číslo :"), pUdaje), 1, 0);
+    hg->addWidget(new Caption(QStringLiteral("Naposledy použité číslo :"), pUdaje), 1, 0);
     lnaposledy = named(new QLabel(pUdaje), "lnaposledy");
     lnaposledy->setTextInteractionFlags(Qt::NoTextInteraction);
     hg->addWidget(lnaposledy, 1, 1);
@@ -178,7 +177,7 @@ void TfUdaje::vytvorOvladace() {
     auto* rate = new QHBoxLayout;
     rate->setSpacing(3);
     rate->addWidget(cbMena, 1);
-    rate->addWidget(new QLabel(QStringLiteral("1 Euro ="), gMena));
+    rate->addWidget(new Caption(QStringLiteral("1 Euro ="), gMena));
     edEuro->setFixedWidth(72);
     rate->addWidget(edEuro);
     mg->addLayout(checks, 0, 0);
@@ -190,7 +189,7 @@ void TfUdaje::vytvorOvladace() {
     pDPH = named(new QWidget(central), "pDPH");
     auto* vg = tightGrid(pDPH);
     edDatPlnenie = named(new DateEdit(pDPH), "edDatPlnenie");
-    vg->addWidget(new QLabel(QStringLiteral("Dátum zdaniteľného plnenia:"), pDPH), 0, 0);
+    vg->addWidget(new Caption(QStringLiteral("Dátum zdaniteľného plnenia:"), pDPH), 0, 0);
     vg->addWidget(edDatPlnenie, 0, 1);
     auto* gSadzby = new QGroupBox(QStringLiteral(" Sadzby DPH [%] "), pDPH);
     auto* sg = new QHBoxLayout(gSadzby);
@@ -201,17 +200,17 @@ void TfUdaje::vytvorOvladace() {
     seDph10 = named(new QSpinBox(gSadzby), "seDph10");
     seDph10->setRange(0, 100);
     seDph10->setValue(10);
-    sg->addWidget(new QLabel(QStringLiteral("Základná"), gSadzby));
+    sg->addWidget(new Caption(QStringLiteral("Základná"), gSadzby));
     sg->addWidget(seDph20);
     sg->addSpacing(10);
-    sg->addWidget(new QLabel(QStringLiteral("Znížená"), gSadzby));
+    sg->addWidget(new Caption(QStringLiteral("Znížená"), gSadzby));
     sg->addWidget(seDph10);
     vg->addWidget(gSadzby, 1, 0, 1, 2);
     left->addWidget(pDPH);
 
     // Supplier panel.
     auto* dodHead = new QHBoxLayout;
-    auto* lDod = new QLabel(QStringLiteral("Dodávateľ -"), central);
+    auto* lDod = new Caption(QStringLiteral("Dodávateľ -"), central);
     lDod->setFont(bold);
     chbZobrazDod = named(new QCheckBox(QStringLiteral(" zobraziť"), central), "chbZobrazDod");
     chbZobrazDod->setChecked(true);
@@ -259,7 +258,7 @@ void TfUdaje::vytvorOvladace() {
     edKodDod->setMaximumWidth(60);
     auto* ucet = new QHBoxLayout;
     ucet->addWidget(edUcetDod, 1);
-    ucet->addWidget(new QLabel(QStringLiteral("/"), pDodavatel));
+    ucet->addWidget(new Caption(QStringLiteral("/"), pDodavatel));
     ucet->addWidget(edKodDod);
     sup->addWidget(caption(QStringLiteral("Č. účtu:"), pDodavatel), row, 0);
     sup->addLayout(ucet, row, 1, 1, 3);
@@ -269,7 +268,7 @@ void TfUdaje::vytvorOvladace() {
     sup->addWidget(edIbanDod, row, 1, 1, 3);
     ++row;
     chbNeDph = named(new QCheckBox(QStringLiteral("   Neplatca DPH"), pDodavatel), "chbNeDph");
-    sup->addWidget(new QLabel(QStringLiteral("Doplňujúce údaje:"), pDodavatel), row, 0, 1, 2);
+    sup->addWidget(new Caption(QStringLiteral("Doplňujúce údaje:"), pDodavatel), row, 0, 1, 2);
     sup->addWidget(chbNeDph, row, 2, 1, 2);
     ++row;
     sgPoznamky = named(new StringGrid(1, 2, {}, pDodavatel), "sgPoznamky");
@@ -307,7 +306,7 @@ void TfUdaje::vytvorOvladace() {
     edKodOdb->setMaximumWidth(60);
     auto* ucetOdb = new QHBoxLayout;
     ucetOdb->addWidget(edUcetOdb, 1);
-    ucetOdb->addWidget(new QLabel(QStringLiteral("/"), pOdberatel));
+    ucetOdb->addWidget(new Caption(QStringLiteral("/"), pOdberatel));
     ucetOdb->addWidget(edKodOdb);
     og->addWidget(caption(QStringLiteral("Č. účtu"), pOdberatel), 8, 0);
     og->addLayout(ucetOdb, 8, 1);
@@ -361,7 +360,7 @@ void TfUdaje::vytvorOvladace() {
     right->addWidget(sgPolozky, 1);
 
     auto* note = new QHBoxLayout;
-    note->addWidget(new QLabel(QStringLiteral("* Poznámka:"), central));
+    note->addWidget(new Caption(QStringLiteral("* Poznámka:"), central));
     edPoznamka = lineEdit(central, "edPoznamka");
     new TypingLimit(edPoznamka, 110);
     edPoznamka->setToolTip(

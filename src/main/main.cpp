@@ -3,10 +3,12 @@
 
 #include "editor/startup.h"
 #include "editor/uFaktura.h"
+#include "platform/programstyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZORVAN"));
+    useProgramLook();
     // The main window's close handler ends the program; other windows left open do not keep it.
     QApplication::setQuitOnLastWindowClosed(false);
     vytvorOkna();

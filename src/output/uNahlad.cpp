@@ -7,13 +7,13 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 
 #include "editor/uFaktura.h"
 #include "output/zoomsteps.h"
 #include "platform/named.h"
 #include "platform/picturebox.h"
+#include "platform/toolicons.h"
 
 TfNahlad* fNahlad = nullptr;
 
@@ -49,28 +49,23 @@ TfNahlad::TfNahlad(QWidget* parent) : QWidget(parent, Qt::Window) {
     edZoom->setFont(zoomFont);
     edZoom->setText(QStringLiteral("100%"));
 
-    auto button = [this](const char* name, const QString& text, const char* theme,
-                         QStyle::StandardPixmap fallback, int x, int width) {
+    auto button = [this](const char* name, const QString& text, toolicons::Icon icon, int x, int width) {
         auto* b = named(new QToolButton(Panel1), name);
         b->setText(text);
-        b->setIcon(QIcon::fromTheme(QLatin1String(theme), style()->standardIcon(fallback)));
+        b->setIcon(toolicons::icon(icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setGeometry(x, 0, width, 40);
         return b;
     };
-    tbtnZvacsi = button("tbtnZvacsi", QStringLiteral("  Zväčšiť"), "zoom-in", QStyle::SP_ArrowUp, 100, 120);
-    tbtnZmensi =
-        button("tbtnZmensi", QStringLiteral("  Zmenšiť"), "zoom-out", QStyle::SP_ArrowDown, 220, 120);
-    tbtnCale = button("tbtnCale", QStringLiteral("  Prispôsobiť oknu"), "zoom-fit-best",
-                      QStyle::SP_TitleBarNormalButton, 340, 160);
+    tbtnZvacsi = button("tbtnZvacsi", QStringLiteral("  Zväčšiť"), toolicons::Icon::ZoomIn, 100, 120);
+    tbtnZmensi = button("tbtnZmensi", QStringLiteral("  Zmenšiť"), toolicons::Icon::ZoomOut, 220, 120);
+    tbtnCale = button("tbtnCale", QStringLiteral("  Prispôsobiť oknu"), toolicons::Icon::Fit, 340, 160);
     Bevel2 = separator(Panel1, "Bevel2", 500);
-    tbtnTlac = button("tbtnTlac", QStringLiteral("  Tlačiť  faktúru"), "document-print",
-                      QStyle::SP_ComputerIcon, 504, 174);
+    tbtnTlac = button("tbtnTlac", QStringLiteral("  Tlačiť  faktúru"), toolicons::Icon::Print, 504, 174);
     Bevel3 = separator(Panel1, "Bevel3", 680);
-    tbtnZavri =
-        button("tbtnZavri", QStringLiteral("  Exit"), "window-close", QStyle::SP_DialogCloseButton, 686, 113);
+    tbtnZavri = button("tbtnZavri", QStringLiteral("  Exit"), toolicons::Icon::Exit, 686, 113);
 
     pNahlad = named(new QFrame(this), "pNahlad");
     pNahlad->setFrameShape(QFrame::Box);

@@ -15,33 +15,12 @@
 #include "registers/schema.h"
 #include "support/dialogscript.h"
 #include "support/registerfiles.h"
+#include "support/userinput.h"
 
 using db::Dataset;
 using db::DbNavigator;
 
 namespace {
-
-// Types text as key events carrying it, into whatever has the focus (the grid opens a cell editor
-// on the first key; the rest goes into the editor).
-void type(QWidget* fallback, const QString& text) {
-    for (const QChar ch : text) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
-        const Qt::Key key = ch.unicode() < 0x80 ? Qt::Key(ch.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, target, key, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, key, QString(ch), Qt::NoModifier);
-    }
-}
-
-// A key pressed where the focus is.
-void press(QWidget* fallback, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fallback, key, modifiers);
-    QCoreApplication::processEvents(); // the view commits a cell editor through a queued call
-}
-
-void clickCell(QTableView* grid, int row, int column) {
-    const QPoint p = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
-}
 
 QString enabledButtons(DbNavigator& n) {
     QStringList names;

@@ -176,6 +176,7 @@ public:
     void mnMoznostiClick();
     void mnManualClick();
     void mnAplikaciaClick();
+    void btPolozkyClick();
 
     // Invoice page and preview
     // Draws the invoice into the preview's page picture at scale s, on a fresh white page.

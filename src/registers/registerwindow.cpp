@@ -25,14 +25,17 @@ StatusBar* pathStatusBar(QWidget* parent, const char* name, int width) {
     return s;
 }
 
-QBoxLayout* frame(QWidget* window, StatusBar* status) {
+QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content) {
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(4, 4, 4, 4);
     column->addLayout(tools);
-    column->addStretch(1);
+    if (content)
+        column->addWidget(content, 1);
+    else
+        column->addStretch(1);
     column->addWidget(status);
     return tools;
 }

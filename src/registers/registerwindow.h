@@ -18,8 +18,8 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& text);
 StatusBar* pathStatusBar(QWidget* parent, const char* name, int width);
 
 // The window's layout: the tool row on top (returned, for the buttons), `status` at the bottom,
-// the window's content between them.
-QBoxLayout* frame(QWidget* window, StatusBar* status);
+// the window's content between them, taking the height the other two leave.
+QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content = nullptr);
 
 // Shows a window that lives for the whole run without blocking the main window: a minimised one
 // is restored first, then it is shown, raised and activated.

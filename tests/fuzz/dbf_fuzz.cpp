@@ -14,6 +14,7 @@
 
 #include "platform/dbf.h"
 #include "platform/errors.h"
+#include "registers/itemimport.h"
 
 using dbf::Kind;
 
@@ -86,12 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              "DIC", "BANKA", "UCET", "KOD", "WEB", "ICDPH"})
         odberatel.append({name, Kind::Text});
     check(bytes, odberatel, 1);
-    check(bytes,
-          {{"CISLO", Kind::Int32},
-           {"NAZOV", Kind::Text},
-           {"MJ", Kind::Text},
-           {"CENA", Kind::Decimal},
-           {"DPH", Kind::Int16}},
-          1);
+    check(bytes, stock::oldItemFields(), stock::oldItemOrder);
     return 0;
 }

@@ -43,6 +43,9 @@ private slots:
         QTest::newRow("30 letters, 25 accented: 55 bytes") << c(25) + a(5) << free << c(25) << a(5);
         QTest::newRow("a letter across byte 50 opens the next row")
             << a(49) + c(1) + b(10) << free << a(49) << c(1) + b(10);
+        QTest::newRow("a 4-byte character across byte 50")
+            << a(48) + QString::fromUcs4(U"\U0001F600") + b(5) << free << a(48)
+            << QString::fromUcs4(U"\U0001F600") + b(5);
         QTest::newRow("300 bytes: the rest whole in the next row")
             << QStringLiteral("abcdefghi ").repeated(30) << free
             << QStringLiteral("abcdefghi ").repeated(4) + "abcdefghi"

@@ -762,6 +762,7 @@ private slots:
         goods.field("Cena").setText("0,25");
         dlg().message("ZORVAN", "Chcete ukončiť program ZORVAN?", Kind::Confirmation,
                       dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        dlg().input(std::nullopt); // the description of the new item's movement
         fUdaje->MenuItem8->trigger();
         VERIFY_DIALOGS(dlg());
         QCOMPARE(SqlFile(folders().inProgram("DB/polozky.db")).rows("SELECT Cislo, Nazov, Cena FROM SKLAD"),

@@ -22,7 +22,7 @@
 #include "support/dialogscript.h"
 #include "support/environment.h"
 #include "support/registerfiles.h"
-#include "support/typing.h"
+#include "support/userinput.h"
 
 using dialogs::Kind;
 
@@ -93,12 +93,6 @@ QList<DbfRecord> oldCustomers(const QStringList& names) {
 
 QLineEdit* mainEdit(const QString& name) {
     return fUdaje->findChild<QLineEdit*>(name);
-}
-
-void clickCell(QTableView* grid, int row, int column) {
-    const QPoint p = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
-    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -14,18 +14,13 @@
 #include "platform/potranslator.h"
 #include "registers/schema.h"
 #include "support/dialogscript.h"
-#include "support/keys.h"
+#include "support/userinput.h"
 #include "support/registerfiles.h"
 
 using db::Dataset;
 using db::DbNavigator;
 
 namespace {
-
-void clickCell(QTableView* grid, int row, int column) {
-    const QPoint p = grid->visualRect(grid->model()->index(row, column)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
-}
 
 QString enabledButtons(DbNavigator& n) {
     QStringList names;

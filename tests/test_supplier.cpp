@@ -17,7 +17,7 @@
 #include "settings/uDodavatel.h"
 #include "support/dialogscript.h"
 #include "support/environment.h"
-#include "support/keys.h"
+#include "support/userinput.h"
 
 #include <sys/stat.h>
 
@@ -139,13 +139,6 @@ bool inWindow(Program& p, const std::function<void(TfDodavatel&)>& user,
     fUdaje->MenuItem13->trigger();
     if (!opened) qWarning("%s", qPrintable(p.dlg->problems()));
     return opened;
-}
-
-// The user replaces the text of a field: a click into it, select all, the new text typed.
-void retype(QLineEdit* e, const QString& text) {
-    QTest::mouseClick(e, Qt::LeftButton);
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    type(e, text);
 }
 
 // The user double-clicks a cell of the notes grid; returns the cell editor it opens.

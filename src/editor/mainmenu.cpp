@@ -171,4 +171,7 @@ void TfUdaje::vytvorMenu() {
     registerCommand(mnPripojDBodberatel, [] { fZoznam->btPripojDatClick(); });
     registerCommand(mnNovySklad, [] { fPolozky->btNovaSkladClick(); });
     registerCommand(mnPripojSklad, [] { fPolozky->btPripojDatClick(); });
+    // The stock commands are enabled by the stock database's binding.
+    for (QAction* a : {btPolozky, mnSklad})
+        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btPolozkyClick(); }); });
 }

@@ -186,6 +186,8 @@ public:
     // The customer register: shown, and the invoice's customer saved into it after a question.
     void btOdberateliaClick();
     void btUlozOdbClick();
+    // The stock register, shown.
+    void btPolozkyClick();
 
     // Invoice page and preview
     // Draws the invoice into the preview's page picture at scale s, on a fresh white page.

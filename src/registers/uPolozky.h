@@ -1,12 +1,26 @@
 #pragma once
-// The stock register window.
+// The stock register window: goods with the log of their stock movements, services with their
+// deliveries; inserting an item into the invoice, the mass change of VAT rates and the import of
+// the earlier program's items.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/database.h"
 #include "registers/binding.h"
 
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
 class QToolButton;
+class RadioGroup;
+
+namespace db {
+class DbGrid;
+class DbNavigator;
+} // namespace db
 
 class TfPolozky : public QWidget {
     Q_OBJECT
@@ -14,8 +28,34 @@ public:
     explicit TfPolozky(QWidget* parent = nullptr);
     ~TfPolozky() override;
 
-    QToolButton *btNovaSklad, *btPripojDat;
+    QToolButton *btImportPolozky, *btNovaSklad, *btPripojDat, *btExit;
     StatusBar* stbSklad;
+    QTabWidget* pgcPolozky;
+    QWidget *tshTovar, *tshSluzby;
+
+    // Goods page
+    db::DbNavigator* dbnPolozky;
+    QPushButton* btVlozTovar;
+    db::DbGrid* dbGrid1;
+    QLabel* lbZmeny;
+    db::DbGrid* DBGrid2;
+    QPushButton* btZmazTovar;
+    RadioGroup* rgZorad;
+    QGroupBox* gbDphTovaru;
+    QPushButton* btZmenaDphTovaru;
+    QSpinBox* seDphTovaru;
+
+    // Services page
+    db::DbGrid* dbgSluzby;
+    db::DbNavigator* dbnPolozky1;
+    QPushButton* btVlozSluzbu;
+    RadioGroup* rgZoradSluzby;
+    QGroupBox* gbDphSluzby;
+    QPushButton* btZmenaDphSluzby;
+    QSpinBox* seDphSluzby;
+    QLabel* lbPraca;
+    db::DbGrid* dbgPraca;
+    QPushButton* btZmazPraca;
 
     // The stock database: goods with their movements, services with their deliveries.
     db::Connection conPolozky;
@@ -36,8 +76,48 @@ public:
     void ulozCestu(const QString& cesta);
     const registers::Binding& databaza() const { return *m_databaza; }
 
+    // The window's own commands.
+    void btExitClick();
+    void rgZoradChangeBounds();
+    void rgZoradSluzbySelectionChanged();
+    void btZmazTovarClick();
+    void btZmazPracaClick();
+    void sqlSluzbyBeforePost();
+
+    // The movement log of the goods and the mass change of VAT rates.
+    void sqlSkladBeforeInsert();
+    void sqlSkladAfterInsert();
+    void sqlSkladBeforeEdit();
+    void sqlSkladAfterEdit();
+    void sqlSkladBeforePost();
+    void sqlSkladAfterPost();
+    void btZmenaDphTovaruClick();
+    void btZmenaDphSluzbyClick();
+
+    // Inserting the current goods item or service into the invoice.
+    void btVlozTovarClick();
+    void btVlozSluzbuClick();
+
+    // Taking over the earlier program's items.
+    void btImportPolozkyClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    QWidget* vytvorTovar();
+    QWidget* vytvorSluzby();
+    void spojUdalosti();
+    // Runs a command of the window under the general error report, the grids' open cell editors
+    // written into their records first.
+    void prikaz(const std::function<void()>& command);
+    // Posts a goods record the user left in editing, logged as the user's own change.
+    void ulozRozpracovanyTovar();
+    void zmenDph(db::Dataset& d, int dph);
+    void vlozPolozku(db::Dataset& d, bool tovar);
+
     std::unique_ptr<registers::Binding> m_databaza;
+    bool m_umiestnene = false; // centred on the main window at its first showing
 };
 
 extern TfPolozky* fPolozky;

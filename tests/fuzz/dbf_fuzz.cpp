@@ -15,6 +15,7 @@
 #include "platform/dbf.h"
 #include "platform/errors.h"
 #include "registers/customerimport.h"
+#include "registers/itemimport.h"
 
 using dbf::Kind;
 
@@ -83,12 +84,6 @@ void check(const QByteArray& bytes, const QList<dbf::Column>& columns, int key) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     check(bytes, customers::oldColumns(), customers::oldNameColumn());
-    check(bytes,
-          {{"CISLO", Kind::Int32},
-           {"NAZOV", Kind::Text},
-           {"MJ", Kind::Text},
-           {"CENA", Kind::Decimal},
-           {"DPH", Kind::Int16}},
-          1);
+    check(bytes, stock::oldItemFields(), stock::oldItemOrder);
     return 0;
 }

@@ -1,0 +1,30 @@
+#include "platform/radiogroup.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), m_group(new QButtonGroup(this)) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        b->setObjectName(QStringLiteral("item%1").arg(i));
+        m_group->addButton(b, i);
+        grid->addWidget(b, i / columns, i % columns);
+        m_items.append(b);
+    }
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked) emit selectionChanged(id);
+    });
+}
+
+int RadioGroup::itemIndex() const {
+    return m_group->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (QRadioButton* b = item(index)) b->setChecked(true);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A framed group of radio buttons with one selected entry, addressed by its index.
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    // The entries in `columns` columns, filled row by row (two columns: side by side).
+    RadioGroup(const QString& caption, const QStringList& items, int columns = 1, QWidget* parent = nullptr);
+
+    // -1 when no entry is selected.
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QRadioButton* item(int index) const { return m_items.value(index); }
+    int count() const { return int(m_items.size()); }
+
+signals:
+    // Another entry became the selected one, by the user or by code.
+    void selectionChanged(int index);
+
+private:
+    QButtonGroup* m_group;
+    QList<QRadioButton*> m_items;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The user's keys and clicks, sent where a real user's would arrive. Texts go as key events
+// carrying them, a character at a time (a pair of surrogates is one character), since
+// QTest::keyClicks stops at letters outside ASCII.
+#include <QString>
+#include <Qt>
+
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+// Types text into whatever has the focus at each key (the fallback when nothing has it): a grid
+// opens a cell editor on the first key and the rest goes into the editor.
+void type(QWidget* fallback, const QString& text);
+
+// Types text into one widget; with none, into whatever has the focus at each key.
+void typeInto(QWidget* target, const QString& text);
+
+// Replaces an edit's text: a click into it, everything selected with Ctrl+A and deleted, then
+// the text typed.
+void retype(QLineEdit* edit, const QString& text);
+
+// A key pressed where the focus is; the events it posts (a view commits a cell editor through a
+// queued call) are processed.
+void press(QWidget* fallback, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// A click on a cell of a grid (row and column of its model).
+void clickCell(QTableView* grid, int row, int column);

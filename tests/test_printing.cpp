@@ -66,9 +66,10 @@ class TestPrinting : public QObject {
     std::unique_ptr<StartedProgram> program;
 
     // A started program with a valid one-row invoice, new and not yet stored.
-    void spusti() {
-        program = std::make_unique<StartedProgram>([](TestFolders& f, DialogScript&) {
+    void spusti(bool sklad = true) {
+        program = std::make_unique<StartedProgram>([sklad](TestFolders& f, DialogScript& d) {
             TestFolders::write(f.inProgram("oldcislo.ini"), "2023999\r\n");
+            if (!sklad) bezRegistraSkladu(f, d);
         });
         vyplnJednuPolozku(*fUdaje);
         fUdaje->cestaLogo = program->folders.inProgram("logo.png");
@@ -82,10 +83,12 @@ class TestPrinting : public QObject {
             p.setOutputFileName(path);
         };
     }
-    // The new invoice's store, refused while no invoice register is bound.
+    // The new invoice's store, refused: its number is in the register and the user keeps that one.
     void neulozena() {
+        ulozenaAZabudnuta(*fUdaje);
         dlg()
-            .errorReport("Databáza faktúr nie je pripojená.")
+            .message("ZORVAN", "Faktúra číslo 2024001 sa v zozname už nachádza. Chcete ju prepísať?",
+                     dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel)
             .message("ZORVAN", "Faktúra nebola uložená. Odpis skladových položiek sa nevykoná.",
                      dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
     }
@@ -295,7 +298,8 @@ private slots:
         QFETCH(int, povod);
         QFETCH(QString, sprava);
         QFETCH(bool, vytlacene);
-        spusti();
+        // Without a stock register: the write-off cannot run for rows taken from the stock.
+        spusti(false);
         fUdaje->fakturaVDb = vRegistri;
         fUdaje->stavFaktury = quint8(stav);
         fUdaje->dataZmenene = !vRegistri;

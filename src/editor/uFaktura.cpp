@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/editingend.h"
 #include "platform/errors.h"
+#include "platform/formgrid.h"
 #include "platform/named.h"
 #include "platform/typinglimit.h"
 
@@ -39,20 +40,6 @@ QLineEdit* lineEdit(QWidget* parent, const char* name) {
         if (!e->isModified()) e->setCursorPosition(0);
     });
     return e;
-}
-
-QLabel* caption(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QGridLayout* tightGrid(QWidget* w) {
-    auto* g = new QGridLayout(w);
-    g->setContentsMargins(4, 2, 4, 2);
-    g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(1);
-    return g;
 }
 
 } // namespace

@@ -164,6 +164,10 @@ public:
 
     // Save prompt and document commands (invoice file)
     bool ZapisFakturu();
+    // Saves an invoice bound to no file: one of the register into the register, any other where
+    // the user chooses (a question captioned `nadpis`), the register or a file picked in the save
+    // dialog. False when it was not saved.
+    bool ulozDoRegistraAleboSuboru(const QString& nadpis);
     void MenuItem20Click();
     void MenuItem2Click();
     void sbUlozFakClick();
@@ -173,6 +177,8 @@ public:
     bool kontrolaVerzie(const QByteArray& prvyRiadok);
 
     // Numbering and commands to other windows
+    void btDatabazaClick();
+    void btUlozFakDBClick();
     void mnMoznostiClick();
     void mnManualClick();
     void mnAplikaciaClick();

@@ -78,6 +78,13 @@ QVariant Field::value() const {
     return m_dataset.currentValue(m_column);
 }
 
+bool Field::isUnreadable() const {
+    const Dataset& d = m_dataset;
+    d.ensureFresh();
+    if (d.m_cursor < 0 || (d.isEditing() && d.m_buffer[m_column].isValid())) return false;
+    return d.m_rows[d.m_cursor].unreadable.contains(m_column);
+}
+
 QString Field::text() const {
     return toText(column(), value());
 }
@@ -207,9 +214,12 @@ void Dataset::load() {
                         .arg(m_table.name, q.lastError().text()));
     const int n = int(m_table.columns.size());
     while (q.next()) {
-        Row row{m_nextUid++, QList<QVariant>(n)};
-        for (int c = 0; c < n; ++c)
-            row.values[c] = fromSql(m_table.columns[c], q.value(c));
+        Row row{m_nextUid++, QList<QVariant>(n), {}};
+        for (int c = 0; c < n; ++c) {
+            const QVariant stored = q.value(c);
+            row.values[c] = fromSql(m_table.columns[c], stored);
+            if (!row.values[c].isValid() && !stored.isNull()) row.unreadable.append(c);
+        }
         m_rows.push_back(std::move(row));
     }
     q.finish(); // no statement may keep the file locked between operations
@@ -519,7 +529,7 @@ void Dataset::insertRow(int at) {
         for (int c = 0; c < m_table.columns.size(); ++c)
             if (c != m_linkColumn) values[c] = m_table.columns[c].defaultValue;
         m_returnUid = m_cursor >= 0 ? m_rows[m_cursor].uid : 0;
-        m_rows.insert(m_rows.begin() + at, Row{m_nextUid++, QList<QVariant>(m_table.columns.size())});
+        m_rows.insert(m_rows.begin() + at, Row{m_nextUid++, QList<QVariant>(m_table.columns.size()), {}});
         m_buffer = values;
         m_state = State::Insert;
         m_modified = false;
@@ -579,7 +589,10 @@ void Dataset::post() {
             writeInsert();
         else
             writeUpdate();
-        m_rows[m_cursor].values = m_buffer;
+        Row& row = m_rows[m_cursor];
+        row.values = m_buffer;
+        // A value written replaces what the file held; columns left alone keep theirs.
+        row.unreadable.removeIf([&row](int c) { return row.values[c].isValid(); });
         m_buffer.clear();
         m_state = State::Browse;
         m_modified = false;

@@ -39,6 +39,9 @@ public:
     const Column& column() const;
     QString name() const { return column().name; }
     bool isNull() const { return !value().isValid(); }
+    // The file holds a value here that the column's kind does not read (a text in a number
+    // column, a date that is no ISO date); it reads as no value.
+    bool isUnreadable() const;
     QVariant value() const;
     QString text() const; // decimal comma, dd.MM.yyyy, 1/0 (see fieldvalues.h)
     qint64 integer() const { return value().toLongLong(); }
@@ -195,6 +198,7 @@ private:
     struct Row {
         quint64 uid; // identity in memory, also of a new row that has no key yet
         QList<QVariant> values;
+        QList<int> unreadable; // columns whose stored value the kind does not read
     };
     class Busy;
 

@@ -43,6 +43,9 @@ public:
     ~ProgramWindows();
 };
 
+// For StartedProgram: no stock database, so the stock register stays unbound (the start warns).
+void bezRegistraSkladu(TestFolders& f, DialogScript& d);
+
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();
 

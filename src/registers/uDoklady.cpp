@@ -321,6 +321,11 @@ QWidget* TfFaktury::vytvorPrehlad() {
            {"PSČ:", "DODAC_PSC"}},
           4);
     og->addWidget(dodacia, 0, 6, 5, 1);
+    // The name and the address take the most room.
+    og->setColumnStretch(1, 3);
+    og->setColumnStretch(3, 2);
+    og->setColumnStretch(5, 2);
+    og->setColumnStretch(6, 2);
     riadok->addWidget(odberatel, 1);
     return panel;
 }

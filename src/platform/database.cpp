@@ -125,12 +125,18 @@ void Connection::commit() {
 
 void Connection::rollback() {
     checkOpen();
+    QString problem;
     if (m_inTransaction) {
         m_inTransaction = false;
-        exec(handle(), QStringLiteral("ROLLBACK"), QStringLiteral("Zmeny sa nepodarilo vrátiť:"));
+        // A commit that failed writing may have ended the transaction already; whatever the
+        // rollback says, the datasets must show what the file holds now.
+        QSqlQuery q(handle());
+        if (!q.exec(QStringLiteral("ROLLBACK")))
+            problem = QStringLiteral("Zmeny sa nepodarilo vrátiť: ") + q.lastError().text();
     }
     for (Dataset* d : std::as_const(m_datasets))
         if (d->isActive()) d->reloadAfterRollback();
+    if (!problem.isEmpty()) throw Error(problem);
 }
 
 void Connection::attach(const QString& path, const QString& alias) {

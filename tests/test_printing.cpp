@@ -17,6 +17,7 @@
 #include "settings/uNastavene.h"
 #include "support/document.h"
 #include "support/environment.h"
+#include "support/invoiceregister.h"
 #include "support/pdftools.h"
 #include "support/recordingcanvas.h"
 
@@ -312,6 +313,36 @@ private slots:
         akcia("btTlac")->trigger();
         VERIFY_DIALOGS(dlg());
         QCOMPARE(QFile::exists(subor("f.pdf")), vytlacene);
+    }
+
+    // Through the real registers: the first print issues the invoice, the second only prints it.
+    void printingIssuesTheInvoiceOnce() {
+        program = programSRegistrami();
+        faktura(*fUdaje, "2024001", {{{"7", "Skrutka", "4", "ks", "0,5", "20", "0", "0"}, 1}});
+        const QString oldCislo = program->folders.inProgram("oldcislo.ini");
+        dlg().print(PrintKind::Print, true, doSuboru("prva.pdf"));
+        dlg().message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?", dialogs::Kind::Confirmation,
+                      dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        akcia("btTlac")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(pdfText(subor("prva.pdf")).contains("2024001"));
+        QCOMPARE(faktury("SELECT Doklad, Uhrada, Vystavena FROM Faktury"), QStringList{"2024001|2.4|0"});
+        QCOMPARE(sklad("SELECT Pohyb, Objem FROM TOVAR"), QStringList{"1|-4"});
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"96"});
+        QCOMPARE(TestFolders::read(oldCislo), "2024001\r\n");
+        QCOMPARE(fUdaje->lnaposledy->text(), "2024001");
+        QVERIFY(!fUdaje->dataZmenene);
+        QCOMPARE(fUdaje->stavFaktury, quint8(0));
+
+        TestFolders::write(oldCislo, "2023999\r\n");
+        dlg().print(PrintKind::Print, true, doSuboru("druha.pdf"));
+        akcia("mnTlac")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(pdfText(subor("druha.pdf")).contains("2024001"));
+        QCOMPARE(faktury("SELECT count(*) FROM Faktury"), QStringList{"1"});
+        QCOMPARE(sklad("SELECT Pohyb, Objem FROM TOVAR"), QStringList{"1|-4"});
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"96"});
+        QCOMPARE(TestFolders::read(oldCislo), "2023999\r\n");
     }
 
     void cancelledPrintDialogDoesNothing() {

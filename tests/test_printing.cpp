@@ -321,8 +321,8 @@ private slots:
         faktura(*fUdaje, "2024001", {{{"7", "Skrutka", "4", "ks", "0,5", "20", "0", "0"}, 1}});
         const QString oldCislo = program->folders.inProgram("oldcislo.ini");
         dlg().print(PrintKind::Print, true, doSuboru("prva.pdf"));
-        dlg().message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?", dialogs::Kind::Confirmation,
-                      dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        dlg().message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?",
+                      dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
         akcia("btTlac")->trigger();
         VERIFY_DIALOGS(dlg());
         QVERIFY(pdfText(subor("prva.pdf")).contains("2024001"));

@@ -123,6 +123,7 @@ private slots:
         if (pred == "none") s.exec("DELETE FROM TOVAR");
         if (pred == "user") s.exec("UPDATE TOVAR SET Pohyb = 1, Subjekt = 'oprava'");
         if (pred == "user") s.exec("UPDATE SKLAD SET Stav = 95 WHERE ID_Sklad = 1");
+        fPolozky->sqlSklad->refresh(); // the window shows the stock as set here
         w().sgPolozky->setCell(stPocet, 1, pocet);
 
         // The register's cursor stands on the other invoice: the write-off marks the editor's.

@@ -108,6 +108,7 @@ void Connection::close() {
     m_open = false;
     m_inTransaction = false;
     m_path.clear();
+    m_writes.clear();
 }
 
 void Connection::begin() {
@@ -155,6 +156,14 @@ void Connection::detach(const QString& alias) {
     checkOpen();
     exec(handle(), QStringLiteral("DETACH DATABASE ") + quoteName(alias),
          QStringLiteral("Databázu sa nepodarilo odpojiť:"));
+}
+
+qint64 Connection::dataVersion(const QString& schema) const {
+    checkOpen();
+    QSqlQuery q(handle());
+    if (!q.exec(QStringLiteral("PRAGMA %1.data_version").arg(quoteName(schema))) || !q.next())
+        throw Error(QStringLiteral("Databázu sa nepodarilo prečítať: ") + q.lastError().text());
+    return q.value(0).toLongLong();
 }
 
 Transaction::~Transaction() {

@@ -24,11 +24,32 @@ db::Table bezHraniceTextov(db::Table t) {
     return t;
 }
 
-template <class T> T* ovladac(TfUdaje& f, const char* meno) {
-    T* o = f.centralWidget()->findChild<T*>(QLatin1String(meno));
-    if (!o) qFatal("The main window has no control %s", meno);
-    return o;
+// The columns the register's operations use of a stock table: its goods and services are looked
+// up by number, and only a goods item's level changes.
+db::Table lenStlpce(db::Table t, std::initializer_list<const char*> stlpce) {
+    QList<db::Column> vybrane;
+    for (const char* s : stlpce)
+        vybrane << t.columns[t.indexOf(QLatin1String(s))];
+    t.columns = vybrane;
+    return t;
 }
+
+// The document's controls by name, looked up once per store.
+class Ovladace {
+public:
+    explicit Ovladace(TfUdaje& f) {
+        for (QWidget* w : f.centralWidget()->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty()) m_podlaMena.insert(w->objectName(), w);
+    }
+    template <class T> T* najdi(const char* meno) const {
+        T* o = qobject_cast<T*>(m_podlaMena.value(QLatin1String(meno)));
+        if (!o) qFatal("The main window has no control %s", meno);
+        return o;
+    }
+
+private:
+    QHash<QString, QWidget*> m_podlaMena;
+};
 
 } // namespace
 
@@ -105,7 +126,7 @@ const db::Table& polozky() {
     return t;
 }
 const db::Table& sklad() {
-    static const db::Table t = bezHraniceTextov(schema::sklad());
+    static const db::Table t = lenStlpce(schema::sklad(), {"ID_Sklad", "Cislo", "Stav", "Zmena"});
     return t;
 }
 const db::Table& tovar() {
@@ -113,7 +134,7 @@ const db::Table& tovar() {
     return t;
 }
 const db::Table& sluzby() {
-    static const db::Table t = bezHraniceTextov(schema::sluzby());
+    static const db::Table t = lenStlpce(schema::sluzby(), {"ID_Sluzby", "Cislo"});
     return t;
 }
 const db::Table& praca() {
@@ -122,18 +143,19 @@ const db::Table& praca() {
 }
 
 void zapisHlavicku(db::Dataset& faktury, TfUdaje& f) {
+    const Ovladace ovladac(f);
     for (const Stlpec& s : stlpceHlavicky()) {
         db::Field pole = faktury.field(QLatin1String(s.stlpec));
         switch (s.druh) {
         case Druh::Text:
         case Druh::Symbol: // the layer reads a whole number and keeps it in the column's range
-            pole.setText(ovladac<QLineEdit>(f, s.ovladac)->text());
+            pole.setText(ovladac.najdi<QLineEdit>(s.ovladac)->text());
             break;
         case Druh::Datum:
-            pole.setText(ovladac<DateEdit>(f, s.ovladac)->text());
+            pole.setText(ovladac.najdi<DateEdit>(s.ovladac)->text());
             break;
         case Druh::Zaskrtnutie: {
-            const bool zaskrtnute = ovladac<QCheckBox>(f, s.ovladac)->isChecked();
+            const bool zaskrtnute = ovladac.najdi<QCheckBox>(s.ovladac)->isChecked();
             if (pole.column().kind == db::Kind::Boolean)
                 pole.setBoolean(zaskrtnute);
             else
@@ -141,16 +163,16 @@ void zapisHlavicku(db::Dataset& faktury, TfUdaje& f) {
             break;
         }
         case Druh::Index:
-            pole.setInteger(ovladac<QComboBox>(f, s.ovladac)->currentIndex());
+            pole.setInteger(ovladac.najdi<QComboBox>(s.ovladac)->currentIndex());
             break;
         case Druh::Kurz:
-            pole.setNumber(ovladac<QDoubleSpinBox>(f, s.ovladac)->value());
+            pole.setNumber(ovladac.najdi<QDoubleSpinBox>(s.ovladac)->value());
             break;
         case Druh::Sadzba:
-            pole.setInteger(ovladac<QSpinBox>(f, s.ovladac)->value());
+            pole.setInteger(ovladac.najdi<QSpinBox>(s.ovladac)->value());
             break;
         case Druh::Poznamka:
-            pole.setText(ovladac<StringGrid>(f, s.ovladac)->cell(0, s.riadok));
+            pole.setText(ovladac.najdi<StringGrid>(s.ovladac)->cell(0, s.riadok));
             break;
         }
     }

@@ -41,7 +41,8 @@ const QList<Stlpec>& stlpceHlavicky();
 
 // The invoice register keeps every text whole, however long: the editor limits few of its fields,
 // and a cut customer or supplier would print differently from the stored invoice. The tables of
-// the schema with their texts unbounded.
+// the schema with their texts unbounded; of the goods and services, the columns the register's
+// operations use.
 const db::Table& faktury();
 const db::Table& polozky();
 const db::Table& sklad();

@@ -45,6 +45,7 @@ Sklad::Sklad(db::Connection& faktury) : m_faktury(faktury) {
 Sklad::~Sklad() {
     m_dodavky.reset();
     m_sluzby.reset();
+    m_nove.reset();
     m_pohyby.reset();
     m_tovar.reset();
     if (!m_pripojeny) return;
@@ -55,39 +56,58 @@ Sklad::~Sklad() {
     }
 }
 
+std::unique_ptr<db::Dataset> Sklad::otvor(const db::Table& table, bool& zmena) {
+    if (!existuje()) throw db::Error(QStringLiteral("Databáza skladu nie je pripojená."));
+    auto d = std::make_unique<db::Dataset>(m_faktury, table, *m_alias);
+    d->hooks.afterPost = [&zmena](db::Dataset&) { zmena = true; };
+    return d;
+}
+
+// In key order, so the first item of a number is the one with the lowest key.
+// Movements remember whose they are: the stock window reads again the movements it shows only
+// when they changed.
+std::unique_ptr<db::Dataset> Sklad::otvorPohyby() {
+    bool zmena = false;
+    std::unique_ptr<db::Dataset> d = otvor(doklady::tovar(), zmena);
+    d->hooks.afterPost = [this](db::Dataset& p) {
+        m_zmenenePohyby.insert(p.field(QStringLiteral("ID_Sklad")).integer());
+    };
+    return d;
+}
+
 void Sklad::otvorTovar() {
     if (m_tovar) return;
-    if (!existuje()) throw db::Error(QStringLiteral("Databáza skladu nie je pripojená."));
-    // In key order, so the first item of a number is the one with the lowest key.
-    m_tovar = std::make_unique<db::Dataset>(m_faktury, doklady::sklad(), *m_alias);
-    m_pohyby = std::make_unique<db::Dataset>(m_faktury, doklady::tovar(), *m_alias);
-    m_pohyby->setMaster(m_tovar.get(), QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
-    m_pohyby->setSort({{QStringLiteral("ID_Tovar"), true}});
+    m_tovar = otvor(doklady::sklad(), m_zmenaTovaru);
     m_tovar->open();
-    m_pohyby->open();
 }
 
 void Sklad::otvorSluzby() {
     if (m_sluzby) return;
-    if (!existuje()) throw db::Error(QStringLiteral("Databáza skladu nie je pripojená."));
-    m_sluzby = std::make_unique<db::Dataset>(m_faktury, doklady::sluzby(), *m_alias);
-    m_dodavky = std::make_unique<db::Dataset>(m_faktury, doklady::praca(), *m_alias);
+    m_sluzby = otvor(doklady::sluzby(), m_zmenaSluzieb);
+    m_dodavky = otvor(doklady::praca(), m_zmenaSluzieb);
     m_dodavky->setMaster(m_sluzby.get(), QStringLiteral("ID_SLUZBY"), QStringLiteral("ID_Sluzby"));
     m_dodavky->setSort({{QStringLiteral("DATUM"), true}});
     m_sluzby->open();
     m_dodavky->open();
 }
 
+bool Sklad::najdi(db::Dataset& d, const QString& kod) {
+    // Only a number written the way the register writes numbers is one: "007" and "+7" are no 7.
+    bool cislo = false;
+    const qint64 n = kod.toLongLong(&cislo);
+    return cislo && QString::number(n) == kod && d.locate(QStringLiteral("Cislo"), n);
+}
+
 bool Sklad::najdiTovar(const QString& kod) {
-    if (!existuje() || kod.isEmpty()) return false;
+    if (!existuje()) return false;
     otvorTovar();
-    return m_tovar->locateText(QStringLiteral("Cislo"), kod);
+    return najdi(*m_tovar, kod);
 }
 
 bool Sklad::najdiSluzbu(const QString& kod) {
-    if (!existuje() || kod.isEmpty()) return false;
+    if (!existuje()) return false;
     otvorSluzby();
-    return m_sluzby->locateText(QStringLiteral("Cislo"), kod);
+    return najdi(*m_sluzby, kod);
 }
 
 bool Sklad::najdiPohyb(const QString& doklad) {
@@ -113,7 +133,29 @@ db::Dataset& Sklad::tovar() {
 
 db::Dataset& Sklad::pohyby() {
     otvorTovar();
+    if (!m_pohyby) {
+        m_pohyby = otvorPohyby();
+        m_pohyby->setMaster(m_tovar.get(), QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
+        m_pohyby->setSort({{QStringLiteral("ID_Tovar"), true}});
+        m_pohyby->open();
+    }
     return *m_pohyby;
+}
+
+db::Dataset& Sklad::novyPohyb() {
+    otvorTovar();
+    if (m_pohyby) {
+        // Movements are searched: the new one joins them, so a later search finds it.
+        m_pohyby->append();
+        return *m_pohyby;
+    }
+    if (!m_nove) {
+        m_nove = otvorPohyby();
+        m_nove->openForAppending();
+    }
+    m_nove->append();
+    m_nove->field(QStringLiteral("ID_Sklad")).setValue(m_tovar->field(QStringLiteral("ID_Sklad")).value());
+    return *m_nove;
 }
 
 db::Dataset& Sklad::sluzby() {
@@ -128,8 +170,12 @@ db::Dataset& Sklad::dodavky() {
 
 void Sklad::ukazVOkneSkladu() {
     if (!fPolozky || !fPolozky->conPolozky.isOpen()) return;
-    fPolozky->sqlSklad->refresh();
-    fPolozky->sqlSluzby->refresh();
+    // A goods item read again reads its movements too.
+    if (m_zmenaTovaru)
+        fPolozky->sqlSklad->refresh();
+    else if (m_zmenenePohyby.contains(fPolozky->sqlSklad->field(QStringLiteral("ID_Sklad")).integer()))
+        fPolozky->sqlTovar->refresh();
+    if (m_zmenaSluzieb) fPolozky->sqlSluzby->refresh();
 }
 
 } // namespace doklady

@@ -11,6 +11,7 @@
 //
 // Its datasets are its own, over the attached tables: their posts run none of the stock window's
 // hooks, so nothing here is logged as a user's change.
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 namespace db {
 class Connection;
 class Dataset;
+struct Table;
 } // namespace db
 
 namespace doklady {
@@ -51,17 +53,28 @@ public:
     db::Dataset& pohyby();  // TOVAR of the current goods item, newest first
     db::Dataset& sluzby();  // Sluzby
     db::Dataset& dodavky(); // Praca of the current service, newest date first
+    // A new movement of the current goods item, in Insert with its ID_Sklad. Until movements are
+    // searched, it is appended without reading the item's movements: a store of many goods rows
+    // reads none of them.
+    db::Dataset& novyPohyb();
 
-    // After the commit: the stock window's datasets read the file again, each staying on its record.
-    static void ukazVOkneSkladu();
+    // After the commit: the stock window reads again what was written, each dataset staying on
+    // its record.
+    void ukazVOkneSkladu();
 
 private:
     void otvorTovar();
     void otvorSluzby();
+    static bool najdi(db::Dataset& d, const QString& kod);
+    std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool& zmena);
+    std::unique_ptr<db::Dataset> otvorPohyby();
     db::Connection& m_faktury;
     std::optional<QString> m_alias; // the schema the stock tables are in
     bool m_pripojeny = false;       // attached here, so detached at the end
-    std::unique_ptr<db::Dataset> m_tovar, m_pohyby, m_sluzby, m_dodavky;
+    std::unique_ptr<db::Dataset> m_tovar, m_pohyby, m_nove, m_sluzby, m_dodavky;
+    // What was written, so only that is read again.
+    bool m_zmenaTovaru = false, m_zmenaSluzieb = false;
+    QSet<qint64> m_zmenenePohyby; // the goods items whose movements changed
 };
 
 } // namespace doklady

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <optional>
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
@@ -22,19 +24,20 @@ namespace {
 void pohybTovaru(doklady::Sklad& sklad, const QString& kod, const QString& pocet, const QString& cislo,
                  bool prepis) {
     if (!sklad.najdiTovar(kod)) return;
-    db::Dataset& pohyby = sklad.pohyby();
+    db::Dataset* pohyby = nullptr;
     if (prepis && sklad.najdiPohyb(cislo)) {
-        if (pohyby.field(QStringLiteral("Pohyb")).boolean()) return;
-        pohyby.edit();
+        pohyby = &sklad.pohyby();
+        if (pohyby->field(QStringLiteral("Pohyb")).boolean()) return;
+        pohyby->edit();
     } else {
-        pohyby.append();
+        pohyby = &sklad.novyPohyb();
     }
-    pohyby.field(QStringLiteral("Pohyb")).setBoolean(false);
-    pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - num::toDecimal(pocet));
-    pohyby.field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
-    pohyby.field(QStringLiteral("Doklad")).setText(cislo);
-    pohyby.field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
-    pohyby.post();
+    pohyby->field(QStringLiteral("Pohyb")).setBoolean(false);
+    pohyby->field(QStringLiteral("Objem")).setNumber(0.0 - num::toDecimal(pocet));
+    pohyby->field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
+    pohyby->field(QStringLiteral("Doklad")).setText(cislo);
+    pohyby->field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
+    pohyby->post();
 }
 
 } // namespace
@@ -53,10 +56,13 @@ bool TfFaktury::uloz_DB() {
     const QList<int> riadky = riadkyFaktury(bunky);
     quint8 stav = 0;
     qint64 id = 0;
+    std::optional<doklady::Sklad> sklad;
     try {
-        doklady::Sklad sklad(conDoklady);
+        sklad.emplace(conDoklady);
         db::Transaction t(conDoklady);
-        stav = prepisat ? prepisFakturu(sklad, bunky, riadky) : pridajFakturu(sklad, bunky, riadky);
+        sqlFaktury->disableControls();
+        const auto obnov = qScopeGuard([this] { sqlFaktury->enableControls(); });
+        stav = prepisat ? prepisFakturu(*sklad, bunky, riadky) : pridajFakturu(*sklad, bunky, riadky);
         vypocitajUhradu();
         id = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer();
         t.commit();
@@ -69,7 +75,7 @@ bool TfFaktury::uloz_DB() {
     f.stavFaktury = stav;
     f.fakturaVDb = 1;
     f.idFakturyVDb = id;
-    errors::run([] { doklady::Sklad::ukazVOkneSkladu(); });
+    errors::run([&sklad] { sklad->ukazVOkneSkladu(); });
     return true;
 }
 
@@ -77,11 +83,16 @@ bool TfFaktury::najdiNaPrepis(const QString& cislo, bool& prepisat) {
     TfUdaje& f = *fUdaje;
     // The invoice the editor holds is overwritten without a question, but only its own row: keys
     // are unique, numbers need not be.
-    if (f.fakturaVDb && f.idFakturyVDb != 0 &&
-        sqlFaktury->locate(QStringLiteral("ID_Faktury"), f.idFakturyVDb) &&
-        sqlFaktury->field(QStringLiteral("Doklad")).text() == cislo) {
-        prepisat = true;
-        return true;
+    if (f.fakturaVDb && f.idFakturyVDb != 0) {
+        // Most often the register still stands on it since it was stored or loaded.
+        const bool tu = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer() == f.idFakturyVDb;
+        const int r =
+            tu ? sqlFaktury->recNo() : sqlFaktury->find(QStringLiteral("ID_Faktury"), f.idFakturyVDb);
+        if (r > 0 && sqlFaktury->valueAt(r - 1, sqlFaktury->fieldIndex(QStringLiteral("Doklad"))) == cislo) {
+            sqlFaktury->moveTo(r);
+            prepisat = true;
+            return true;
+        }
     }
     // The number as typed: letter case, blanks and leading zeros count.
     if (!sqlFaktury->locate(QStringLiteral("Doklad"), cislo)) return true;

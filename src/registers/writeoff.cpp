@@ -42,7 +42,7 @@ void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QStr
         if (!otazka(QStringLiteral("Položka \"%1\" nemá záznam o pohybe! Má sa vykonať odpis zo skladu?")
                         .arg(kod)))
             return;
-        pohyby.append();
+        sklad.novyPohyb();
         pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
         pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
         pohyby.field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
@@ -106,8 +106,8 @@ bool TfUdaje::kontrolaOdpisu() {
     // The rows validation checked and the store stored: rows after a gap are no part of the invoice.
     const BunkyPoloziek bunky = bunkyPoloziek(*sgPolozky);
     const QString cislo = edFaktura->text();
+    doklady::Sklad sklad(fFaktury->conDoklady);
     {
-        doklady::Sklad sklad(fFaktury->conDoklady);
         db::Transaction t(fFaktury->conDoklady);
         for (int r : riadkyFaktury(bunky)) {
             const QString& kod = bunky[r][stKod];
@@ -122,6 +122,6 @@ bool TfUdaje::kontrolaOdpisu() {
         t.commit();
     }
     stavFaktury = 0;
-    errors::run([] { doklady::Sklad::ukazVOkneSkladu(); });
+    errors::run([&sklad] { sklad.ukazVOkneSkladu(); });
     return true;
 }

@@ -529,8 +529,14 @@ int Dataset::find(const QString& name, const QVariant& value) const {
     const std::optional<QVariant> wanted = inKind(m_table.columns[c], value);
     if (!wanted) return -1;
     ensureFresh();
-    for (int i = 0; i < int(m_rows.size()); ++i)
+    // Every row keeps its values in a block of its own: asking for the blocks a few rows ahead
+    // lets a search through thousands of rows run at memory speed, not at the speed of each miss.
+    constexpr int ahead = 8;
+    const int n = int(m_rows.size());
+    for (int i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(m_rows[i + ahead].values.constData() + c);
         if (sameValue(m_rows[i].values[c], *wanted)) return i + 1;
+    }
     return -1;
 }
 

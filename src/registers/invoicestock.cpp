@@ -91,23 +91,33 @@ void Sklad::otvorSluzby() {
     m_dodavky->open();
 }
 
-bool Sklad::najdi(db::Dataset& d, const QString& kod) {
+bool Sklad::najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod) {
     // Only a number written the way the register writes numbers is one: "007" and "+7" are no 7.
     bool cislo = false;
     const qint64 n = kod.toLongLong(&cislo);
-    return cislo && QString::number(n) == kod && d.locate(QStringLiteral("Cislo"), n);
+    if (!cislo || QString::number(n) != kod) return false;
+    // The records' positions by number, the first of each number kept: an invoice looks up many.
+    if (riadky.isEmpty()) {
+        const int stlpec = d.fieldIndex(QStringLiteral("Cislo"));
+        for (int r = d.recordCount(); r >= 1; --r)
+            riadky.insert(d.valueAt(r - 1, stlpec).toLongLong(), r);
+    }
+    const int r = riadky.value(n);
+    if (r == 0) return false;
+    d.moveTo(r);
+    return true;
 }
 
 bool Sklad::najdiTovar(const QString& kod) {
     if (!existuje()) return false;
     otvorTovar();
-    return najdi(*m_tovar, kod);
+    return najdi(*m_tovar, m_riadkyTovaru, kod);
 }
 
 bool Sklad::najdiSluzbu(const QString& kod) {
     if (!existuje()) return false;
     otvorSluzby();
-    return najdi(*m_sluzby, kod);
+    return najdi(*m_sluzby, m_riadkySluzieb, kod);
 }
 
 bool Sklad::najdiPohyb(const QString& doklad) {

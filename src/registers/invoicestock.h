@@ -11,6 +11,7 @@
 //
 // Its datasets are its own, over the attached tables: their posts run none of the stock window's
 // hooks, so nothing here is logged as a user's change.
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -65,7 +66,7 @@ public:
 private:
     void otvorTovar();
     void otvorSluzby();
-    static bool najdi(db::Dataset& d, const QString& kod);
+    static bool najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod);
     std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool& zmena);
     std::unique_ptr<db::Dataset> otvorPohyby();
     db::Connection& m_faktury;
@@ -74,7 +75,8 @@ private:
     std::unique_ptr<db::Dataset> m_tovar, m_pohyby, m_nove, m_sluzby, m_dodavky;
     // What was written, so only that is read again.
     bool m_zmenaTovaru = false, m_zmenaSluzieb = false;
-    QSet<qint64> m_zmenenePohyby; // the goods items whose movements changed
+    QSet<qint64> m_zmenenePohyby;                       // the goods items whose movements changed
+    QHash<qint64, int> m_riadkyTovaru, m_riadkySluzieb; // positions by number
 };
 
 } // namespace doklady

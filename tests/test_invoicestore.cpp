@@ -398,6 +398,31 @@ private slots:
         QCOMPARE(sklad("SELECT ID_Sklad, Objem FROM TOVAR ORDER BY ID_Tovar"), (QStringList{"1|-2", "2|-2"}));
     }
 
+    void withoutRegisters_data() {
+        QTest::addColumn<QString>("chyba"); // the register whose database is missing
+        QTest::newRow("no invoice register: refused with a word") << "faktúr";
+        QTest::newRow("no stock register: stored without movements") << "skladu";
+    }
+    void withoutRegisters() {
+        QFETCH(QString, chyba);
+        program.reset();
+        program = programSRegistrami([chyba](TestFolders& f, DialogScript& d) {
+            QFile::remove(f.inProgram(chyba == "faktúr" ? "DB/doklady.db" : "DB/polozky.db"));
+            d.message("ZORVAN",
+                      "Nenašla sa databáza \"" + chyba +
+                          "\"! Vytvorte novú databázu alebo pripojte existujúcu.",
+                      dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+        });
+        faktura(w(), "1", {{tovar("7", "2"), 1}});
+        if (chyba == "faktúr")
+            dlg().message("ZORVAN", "Databáza faktúr nie je pripojená.", dialogs::Kind::Warning, dialogs::Ok,
+                          dialogs::Ok);
+        QCOMPARE(fFaktury->uloz_DB(), chyba != "faktúr");
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(w().fakturaVDb, quint8(chyba != "faktúr"));
+        if (chyba == "skladu") QCOMPARE(faktury("SELECT Typ FROM Polozky"), QStringList{"1"});
+    }
+
     // The stock window shows the movements at once, on the record it stood on.
     void stockWindowFollows() {
         fPolozky->sqlSklad->moveTo(3);

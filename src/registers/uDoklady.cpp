@@ -345,7 +345,7 @@ QWidget* TfFaktury::vytvorSpodnyPanel() {
     dbgPolozky->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgPolozky->setColumns({
         {QStringLiteral("Kod"), QStringLiteral("Kód"), 60, Qt::AlignCenter},
-        {QStringLiteral("Nazov"), QStringLiteral("Názov položky"), 300},
+        {QStringLiteral("Nazov"), QStringLiteral("Názov položky"), 330},
         {QStringLiteral("Pocet"), QStringLiteral("Množstvo"), 70, Qt::AlignRight, 2},
         {QStringLiteral("MJ"), QStringLiteral("Mer. jednotka"), 85, Qt::AlignCenter},
         {QStringLiteral("Cena_MJ"), QStringLiteral("Cena za MJ"), 80, Qt::AlignRight, 2},

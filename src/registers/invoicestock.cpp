@@ -168,11 +168,6 @@ db::Dataset& Sklad::novyPohyb() {
     return *m_nove;
 }
 
-db::Dataset& Sklad::sluzby() {
-    otvorSluzby();
-    return *m_sluzby;
-}
-
 db::Dataset& Sklad::dodavky() {
     otvorSluzby();
     return *m_dodavky;

@@ -5,7 +5,7 @@
 //
 //     doklady::Sklad sklad(fFaktury->conDoklady); // attached before the transaction begins
 //     db::Transaction t(fFaktury->conDoklady);
-//     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001")) { sklad.pohyby().append(); ... }
+//     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001")) { sklad.novyPohyb(); ... post(); }
 //     t.commit();
 //     sklad.ukazVOkneSkladu();                     // the stock window shows what was written
 //
@@ -52,7 +52,6 @@ public:
 
     db::Dataset& tovar();   // SKLAD
     db::Dataset& pohyby();  // TOVAR of the current goods item, newest first
-    db::Dataset& sluzby();  // Sluzby
     db::Dataset& dodavky(); // Praca of the current service, newest date first
     // A new movement of the current goods item, in Insert with its ID_Sklad. Until movements are
     // searched, it is appended without reading the item's movements: a store of many goods rows

@@ -342,6 +342,79 @@ private slots:
         QCOMPARE(goods->recNo(), 3);
     }
 
+    // Rows the dataset knows to match the file are ordered again, not read; any other change is read.
+    void refreshReadsWhatOthersChanged_data() {
+        QTest::addColumn<QString>("zmena"); // who changes the file after the rows were read
+        QTest::addColumn<QStringList>("nazvy");
+        QTest::newRow("nobody: a posted record goes back to its place")
+            << "self" << QStringList{"Tovar 1", "Tovar 3", "Zzz"};
+        QTest::newRow("another connection") << "other" << QStringList{"Iný", "Tovar 2", "Tovar 3"};
+        QTest::newRow("another dataset of the same connection")
+            << "sibling" << QStringList{"Súrodenec", "Tovar 2", "Tovar 3"};
+    }
+    void refreshReadsWhatOthersChanged() {
+        QFETCH(QString, zmena);
+        QFETCH(QStringList, nazvy);
+        for (int i = 1; i <= 3; ++i)
+            addGoods(*goods, i, QStringLiteral("Tovar %1").arg(i), 1);
+        goods->setSort({{QStringLiteral("Nazov")}});
+        goods->refresh();
+        if (zmena == "self") {
+            QVERIFY(goods->locate(QStringLiteral("Cislo"), 2));
+            goods->edit();
+            goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Zzz"));
+            goods->post();
+            QCOMPARE(goods->recNo(), 2); // stays where it stood until the refresh
+        } else if (zmena == "other") {
+            SqlFile(stockPath).exec(QStringLiteral("UPDATE SKLAD SET Nazov = 'Iný' WHERE Cislo = 1"));
+        } else {
+            Dataset sibling(*connection, schema::sklad());
+            sibling.open();
+            QVERIFY(sibling.locate(QStringLiteral("Cislo"), 1));
+            sibling.edit();
+            sibling.field(QStringLiteral("Nazov")).setText(QStringLiteral("Súrodenec"));
+            sibling.post();
+        }
+        goods->refresh();
+        QCOMPARE(column(*goods, QStringLiteral("Nazov")), nazvy);
+    }
+
+    void unreadableValuesAreMarked() {
+        SqlFile(stockPath).exec(
+            QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, Stav, Zmena) VALUES "
+                           "(1, 'A', 'ks', 'lacný', 2, '2024-02-30'), (2, 'B', 'ks', 1, NULL, "
+                           "'2024-02-29 10:00')"));
+        goods->refresh();
+        auto marked = [&](const QString& f) { return goods->field(f).isUnreadable(); };
+        QVERIFY(marked(QStringLiteral("Cena")));
+        QVERIFY(marked(QStringLiteral("Zmena"))); // no such day
+        QVERIFY(!marked(QStringLiteral("Stav")));
+        QVERIFY(goods->field(QStringLiteral("Cena")).isNull());
+        goods->edit();
+        goods->field(QStringLiteral("Cena")).setNumber(3);
+        QVERIFY(!marked(QStringLiteral("Cena")));
+        goods->post();
+        QVERIFY(!marked(QStringLiteral("Cena")));
+        QVERIFY(marked(QStringLiteral("Zmena")));
+        goods->next();
+        QVERIFY(!marked(QStringLiteral("Stav"))); // no value is no unreadable value
+        QCOMPARE(goods->field(QStringLiteral("Zmena")).text(), QStringLiteral("29.02.2024"));
+        QVERIFY(!marked(QStringLiteral("Zmena")));
+    }
+
+    void datasetForAppendingReadsNothing() {
+        addGoods(*goods, 1, QStringLiteral("Stará"), 1);
+        Dataset nove(*connection, schema::sklad());
+        nove.openForAppending();
+        QCOMPARE(nove.recordCount(), 0);
+        addGoods(nove, 2, QStringLiteral("Nová"), 2);
+        QCOMPARE(column(nove, QStringLiteral("Nazov")), QStringList{"Nová"});
+        QCOMPARE(SqlFile(stockPath).rows(QStringLiteral("SELECT Nazov FROM SKLAD ORDER BY ID_Sklad")),
+                 (QStringList{"Stará", "Nová"}));
+        QCOMPARE(goods->find(QStringLiteral("Nazov"), QStringLiteral("Stará")), 1);
+        QCOMPARE(goods->find(QStringLiteral("Nazov"), QStringLiteral("Nová")), -1); // not read yet
+    }
+
     void cursorWalksAndLocates() {
         QVERIFY(goods->bof() && goods->eof());
         for (int i = 1; i <= 3; ++i)

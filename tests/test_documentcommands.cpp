@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "editor/uFaktura.h"
+#include "registers/uDoklady.h"
 #include "settings/predvolby.h"
 #include "settings/uNastavene.h"
 #include "support/dialogscript.h"
 #include "support/document.h"
 #include "support/environment.h"
+#include "support/registerfiles.h"
 
 namespace {
 
@@ -110,9 +112,11 @@ private slots:
         QTest::newRow("Yes with a bound file: saved there")
             << "bound" << true << QStringList{"yes"} << true << "bound.fak";
         QTest::newRow("Yes for an invoice of the register: stored there")
-            << "register" << true << QStringList{"yes", "store"} << false << "";
+            << "register" << true << QStringList{"yes"} << true << "register";
         QTest::newRow("Yes, into the register")
-            << "free" << true << QStringList{"yes", "register", "store"} << false << "";
+            << "free" << true << QStringList{"yes", "register"} << true << "register";
+        QTest::newRow("Yes, into the register, its number kept there")
+            << "free" << true << QStringList{"stored", "yes", "register", "keep"} << false << "";
         QTest::newRow("Yes, into a file, dialog cancelled")
             << "free" << true << QStringList{"yes", "file", "cancel"} << false << "";
         QTest::newRow("Yes, into a file")
@@ -148,8 +152,12 @@ private slots:
                 script().message("ZORVAN", doDatabazy, dialogs::Kind::Confirmation,
                                  dialogs::Ok | dialogs::Cancel,
                                  a == QLatin1String("register") ? dialogs::Ok : dialogs::Cancel);
-            else if (a == QLatin1String("store"))
-                script().errorReport("Databáza faktúr nie je pripojená.");
+            else if (a == QLatin1String("stored"))
+                ulozenaAZabudnuta(w());
+            else if (a == QLatin1String("keep"))
+                script().message("ZORVAN",
+                                 "Faktúra číslo 2024015 sa v zozname už nachádza. Chcete ju prepísať?",
+                                 dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
             else if (a == QLatin1String("cancel"))
                 script().file(std::nullopt, ulozenie);
             else
@@ -160,7 +168,16 @@ private slots:
 
         for (const QString& f : {QStringLiteral("bound.fak"), QStringLiteral("chosen.fak")})
             QCOMPARE(QFile::exists(folders().inWork(f)), f == written);
-        if (!written.isEmpty()) {
+        const int ulozenych =
+            answers.contains(QLatin1String("stored")) || written == QLatin1String("register");
+        QCOMPARE(SqlFile(fFaktury->conDoklady.path())
+                     .value("SELECT count(*) FROM Faktury WHERE Doklad = '2024015'")
+                     .toInt(),
+                 ulozenych);
+        if (written == QLatin1String("register")) {
+            QCOMPARE(w().fakturaVDb, quint8(1));
+            QCOMPARE(w().stavFaktury, quint8(1));
+        } else if (!written.isEmpty()) {
             QCOMPARE(cisloVSubore(folders().inWork(written)), QByteArray("2024015"));
             QCOMPARE(w().lnaposledy->text(), QStringLiteral("2024015"));
             QVERIFY(!w().dataZmenene);

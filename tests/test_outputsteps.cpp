@@ -201,6 +201,8 @@ private slots:
     void writeOffWithoutStockRegister() {
         QFETCH(QList<int>, povody);
         QFETCH(bool, vysledok);
+        program.reset();
+        program = std::make_unique<StartedProgram>(bezRegistraSkladu);
         for (int r = 0; r < povody.size(); ++r)
             fUdaje->typPolozky[r + 1] = quint8(povody[r]);
         fUdaje->stavFaktury = 1;

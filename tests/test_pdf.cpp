@@ -90,8 +90,8 @@ class TestPdf : public QObject {
     std::unique_ptr<StartedProgram> program;
 
     // A started program with a valid one-row invoice in the editor, logo and signature on file.
-    void spusti() {
-        program = std::make_unique<StartedProgram>();
+    void spusti(const std::function<void(TestFolders&, DialogScript&)>& priprava = {}) {
+        program = std::make_unique<StartedProgram>(priprava);
         TfUdaje& f = *fUdaje;
         vyplnJednuPolozku(f);
         f.cestaLogo = program->folders.inProgram("logo.png");
@@ -270,11 +270,12 @@ private slots:
 
     void refusedStoreStillWritesTheFile() {
         spusti();
-        fUdaje->fakturaVDb = 0;
+        ulozenaAZabudnuta(*fUdaje);
         fUdaje->dataZmenene = true;
         dlg()
             .file(subor("nova.pdf"))
-            .errorReport("Databáza faktúr nie je pripojená.")
+            .message("ZORVAN", "Faktúra číslo 2024001 sa v zozname už nachádza. Chcete ju prepísať?",
+                     dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel)
             .message("ZORVAN - informácia", "Faktúra nebola uložená. Odpis skladových položiek sa nevykoná.",
                      dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
         akcia("btPdf")->trigger();
@@ -284,7 +285,7 @@ private slots:
     }
 
     void failedWriteOffWritesNoFile() {
-        spusti();
+        spusti(bezRegistraSkladu);
         // Goods taken from the stock, not yet written off, and no stock register to do it.
         fUdaje->typPolozky[1] = PolozkaTovar;
         fUdaje->stavFaktury = 1;

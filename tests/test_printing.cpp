@@ -17,6 +17,7 @@
 #include "settings/uNastavene.h"
 #include "support/document.h"
 #include "support/environment.h"
+#include "support/invoiceregister.h"
 #include "support/pdftools.h"
 #include "support/recordingcanvas.h"
 
@@ -66,9 +67,10 @@ class TestPrinting : public QObject {
     std::unique_ptr<StartedProgram> program;
 
     // A started program with a valid one-row invoice, new and not yet stored.
-    void spusti() {
-        program = std::make_unique<StartedProgram>([](TestFolders& f, DialogScript&) {
+    void spusti(bool sklad = true) {
+        program = std::make_unique<StartedProgram>([sklad](TestFolders& f, DialogScript& d) {
             TestFolders::write(f.inProgram("oldcislo.ini"), "2023999\r\n");
+            if (!sklad) bezRegistraSkladu(f, d);
         });
         vyplnJednuPolozku(*fUdaje);
         fUdaje->cestaLogo = program->folders.inProgram("logo.png");
@@ -82,10 +84,12 @@ class TestPrinting : public QObject {
             p.setOutputFileName(path);
         };
     }
-    // The new invoice's store, refused while no invoice register is bound.
+    // The new invoice's store, refused: its number is in the register and the user keeps that one.
     void neulozena() {
+        ulozenaAZabudnuta(*fUdaje);
         dlg()
-            .errorReport("Databáza faktúr nie je pripojená.")
+            .message("ZORVAN", "Faktúra číslo 2024001 sa v zozname už nachádza. Chcete ju prepísať?",
+                     dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel)
             .message("ZORVAN", "Faktúra nebola uložená. Odpis skladových položiek sa nevykoná.",
                      dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
     }
@@ -295,7 +299,8 @@ private slots:
         QFETCH(int, povod);
         QFETCH(QString, sprava);
         QFETCH(bool, vytlacene);
-        spusti();
+        // Without a stock register: the write-off cannot run for rows taken from the stock.
+        spusti(false);
         fUdaje->fakturaVDb = vRegistri;
         fUdaje->stavFaktury = quint8(stav);
         fUdaje->dataZmenene = !vRegistri;
@@ -308,6 +313,36 @@ private slots:
         akcia("btTlac")->trigger();
         VERIFY_DIALOGS(dlg());
         QCOMPARE(QFile::exists(subor("f.pdf")), vytlacene);
+    }
+
+    // Through the real registers: the first print issues the invoice, the second only prints it.
+    void printingIssuesTheInvoiceOnce() {
+        program = programSRegistrami();
+        faktura(*fUdaje, "2024001", {{{"7", "Skrutka", "4", "ks", "0,5", "20", "0", "0"}, 1}});
+        const QString oldCislo = program->folders.inProgram("oldcislo.ini");
+        dlg().print(PrintKind::Print, true, doSuboru("prva.pdf"));
+        dlg().message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?",
+                      dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        akcia("btTlac")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(pdfText(subor("prva.pdf")).contains("2024001"));
+        QCOMPARE(faktury("SELECT Doklad, Uhrada, Vystavena FROM Faktury"), QStringList{"2024001|2.4|0"});
+        QCOMPARE(sklad("SELECT Pohyb, Objem FROM TOVAR"), QStringList{"1|-4"});
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"96"});
+        QCOMPARE(TestFolders::read(oldCislo), "2024001\r\n");
+        QCOMPARE(fUdaje->lnaposledy->text(), "2024001");
+        QVERIFY(!fUdaje->dataZmenene);
+        QCOMPARE(fUdaje->stavFaktury, quint8(0));
+
+        TestFolders::write(oldCislo, "2023999\r\n");
+        dlg().print(PrintKind::Print, true, doSuboru("druha.pdf"));
+        akcia("mnTlac")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(pdfText(subor("druha.pdf")).contains("2024001"));
+        QCOMPARE(faktury("SELECT count(*) FROM Faktury"), QStringList{"1"});
+        QCOMPARE(sklad("SELECT Pohyb, Objem FROM TOVAR"), QStringList{"1|-4"});
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"96"});
+        QCOMPARE(TestFolders::read(oldCislo), "2023999\r\n");
     }
 
     void cancelledPrintDialogDoesNothing() {

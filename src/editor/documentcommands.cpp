@@ -50,9 +50,12 @@ bool TfUdaje::ZapisFakturu() {
         suborPriradeny = false;
         return true;
     }
+    return ulozDoRegistraAleboSuboru(QStringLiteral("ZORVAN"));
+}
+
+bool TfUdaje::ulozDoRegistraAleboSuboru(const QString& nadpis) {
     if (fakturaVDb == 1) return fFaktury->uloz_DB();
-    if (dialogs::message(QStringLiteral("ZORVAN"),
-                         QStringLiteral("Chcete uložiť vytvorenú faktúru do databázy faktúr?"),
+    if (dialogs::message(nadpis, QStringLiteral("Chcete uložiť vytvorenú faktúru do databázy faktúr?"),
                          dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) == dialogs::Ok)
         return fFaktury->uloz_DB();
     const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Save));

@@ -12,6 +12,8 @@
 
 #include "platform/textfiles.h"
 
+class TfUdaje;
+
 namespace faktura {
 
 inline const QByteArray hlavicka21 = QByteArrayLiteral("*KELVARO 2.1*");
@@ -97,6 +99,10 @@ QList<Pole> poliaZaciatku();
 QList<Pole> poliaOdberatela();
 QList<Pole> poliaDodavatela();
 QList<Pole> poliaPoznamok();
+
+// Puts the values into the main window's controls in order, each running the control's change
+// handler as a user's edit does (a file read, an invoice loaded from the register).
+void vykonaj(TfUdaje& w, const QList<Krok>& kroky);
 
 // The result of reading a file: the values in file order, and when a line that should be a number
 // is none, the error that ends the reading there (the values before it are in `kroky`).

@@ -9,6 +9,7 @@
 
 #include "editor/invoicefile.h"
 #include "editor/uFaktura.h"
+#include "editor/validation.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -64,7 +65,7 @@ QString hodnota(TfUdaje& w, const faktura::Pole& p) {
     return {};
 }
 
-void vykonaj(TfUdaje& w, const faktura::Krok& k) {
+void vykonajKrok(TfUdaje& w, const faktura::Krok& k) {
     using D = faktura::Krok::Druh;
     switch (k.druh) {
     case D::Text:
@@ -95,15 +96,16 @@ void vykonaj(TfUdaje& w, const faktura::Krok& k) {
 
 } // namespace
 
+void faktura::vykonaj(TfUdaje& w, const QList<Krok>& kroky) {
+    for (const Krok& k : kroky)
+        vykonajKrok(w, k);
+}
+
 void TfUdaje::uloz() {
     QStringList hodnoty;
     for (const faktura::Pole& p : faktura::rozlozenie21().polia)
         if (p.druh != faktura::Pole::Druh::ZoznamDph) hodnoty << hodnota(*this, p);
-    std::array<faktura::Polozka, 31> polozky;
-    for (int r = 1; r <= pocetRiadkov; ++r)
-        for (int c = 0; c < 8; ++c)
-            polozky[r][c] = sgPolozky->cell(c, r);
-    textfiles::writeLines(suborFaktury, faktura::zostav(hodnoty, polozky));
+    textfiles::writeLines(suborFaktury, faktura::zostav(hodnoty, bunkyPoloziek(*sgPolozky)));
     zapisOldCislo(edFaktura->text());
     dataZmenene = false;
 }
@@ -126,8 +128,7 @@ void TfUdaje::citaj() {
         return;
     }
     const faktura::Citanie citanie = faktura::citaj(riadky);
-    for (const faktura::Krok& k : citanie.kroky)
-        vykonaj(*this, k);
+    faktura::vykonaj(*this, citanie.kroky);
     if (citanie.chyba) {
         suborPriradeny = false;
         throw ConversionError(*citanie.chyba);

@@ -165,6 +165,11 @@ void TfUdaje::vytvorMenu() {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, [this, command] { prikaz(command); });
     };
+    // The invoice register's commands wait for its database to be enabled.
+    for (QAction* a : {btDatabaza, mnFaktury})
+        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btDatabazaClick(); }); });
+    for (QAction* a : {btUlozFakDB, mnUlozFakDb})
+        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btUlozFakDBClick(); }); });
     registerCommand(mnNoveFaktury, [] { fFaktury->btNovaFakturyClick(); });
     registerCommand(mnPripojFaktury, [] { fFaktury->btPripojFakturyClick(); });
     registerCommand(mnNovaDBodberatel, [] { fZoznam->btNovaOdberatelClick(); });

@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/editingend.h"
 #include "platform/errors.h"
+#include "platform/formgrid.h"
 #include "platform/named.h"
 #include "platform/typinglimit.h"
 
@@ -40,18 +41,6 @@ QLineEdit* lineEdit(QWidget* parent, const char* name) {
         if (!e->isModified()) e->setCursorPosition(0);
     });
     return e;
-}
-
-QWidget* caption(const QString& text, QWidget* parent) {
-    return new Caption(text, parent, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QGridLayout* tightGrid(QWidget* w) {
-    auto* g = new QGridLayout(w);
-    g->setContentsMargins(4, 2, 4, 2);
-    g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(1);
-    return g;
 }
 
 } // namespace

@@ -168,6 +168,10 @@ public:
 
     // Save prompt and document commands (invoice file)
     bool ZapisFakturu();
+    // Saves an invoice bound to no file: one of the register into the register, any other where
+    // the user chooses (a question captioned `nadpis`), the register or a file picked in the save
+    // dialog. False when it was not saved.
+    bool ulozDoRegistraAleboSuboru(const QString& nadpis);
     void MenuItem20Click();
     void MenuItem2Click();
     void sbUlozFakClick();
@@ -180,6 +184,8 @@ public:
     void btPoradoveClick();
     void Label30Click();
     void MenuItem13Click();
+    void btDatabazaClick();
+    void btUlozFakDBClick();
     void mnMoznostiClick();
     void mnManualClick();
     void mnAplikaciaClick();

@@ -25,6 +25,22 @@ bool fitsInt32(const QString& text) {
 
 } // namespace
 
+BunkyPoloziek bunkyPoloziek(const StringGrid& grid) {
+    BunkyPoloziek p;
+    for (int r = 1; r <= pocetRiadkov; ++r)
+        for (int c = 0; c < 8; ++c)
+            p[r][c] = grid.cell(c, r);
+    return p;
+}
+
+QList<int> riadkyFaktury(const BunkyPoloziek& polozky) {
+    QList<int> riadky;
+    if (!polozky[1][stNazov].isEmpty()) riadky << 1;
+    for (int r = 2; r <= pocetRiadkov && !polozky[r][stNazov].isEmpty(); ++r)
+        riadky << r;
+    return riadky;
+}
+
 bool skontrolujFakturu(KontrolaVstup& v) {
     if (v.faktura.isEmpty()) {
         dialogs::message(QStringLiteral("ZORVAN"), QStringLiteral("Nie je zadané číslo faktúry!"),
@@ -49,10 +65,8 @@ bool skontrolujFakturu(KontrolaVstup& v) {
         !problem(QStringLiteral("Výmenný kurz musí byť väčší ako 0!")))
         return false;
 
-    for (int r = 1; r <= pocetRiadkov; ++r) {
+    for (int r : riadkyFaktury(v.polozky)) {
         auto& row = v.polozky[r];
-        if (r > 1 && row[stNazov].isEmpty()) break;
-        if (row[stNazov].isEmpty()) continue; // row 1 is looked at, but checked only when named
         for (int c : {stPocet, stCena, stDph, stZaloha, stZlava})
             if (row[c].isEmpty()) row[c] = QStringLiteral("0");
         const QString& name = row[stNazov];
@@ -105,9 +119,7 @@ bool TfUdaje::kontrola() {
     v.inaMena = chbInaMena->isChecked();
     v.dualne = chbDualne->isChecked();
     v.euro = edEuro->value();
-    for (int r = 1; r <= pocetRiadkov; ++r)
-        for (int c = 0; c < 8; ++c)
-            v.polozky[r][c] = sgPolozky->cell(c, r);
+    v.polozky = bunkyPoloziek(*sgPolozky);
     const bool ok = skontrolujFakturu(v);
     // The "0" fill is the check's only lasting effect; cells written here are no user edits.
     for (int r = 1; r <= pocetRiadkov; ++r)

@@ -108,6 +108,7 @@ void Connection::close() {
     m_open = false;
     m_inTransaction = false;
     m_path.clear();
+    m_writes.clear();
 }
 
 void Connection::begin() {
@@ -125,12 +126,18 @@ void Connection::commit() {
 
 void Connection::rollback() {
     checkOpen();
+    QString problem;
     if (m_inTransaction) {
         m_inTransaction = false;
-        exec(handle(), QStringLiteral("ROLLBACK"), QStringLiteral("Zmeny sa nepodarilo vrátiť:"));
+        // A commit that failed writing may have ended the transaction already; whatever the
+        // rollback says, the datasets must show what the file holds now.
+        QSqlQuery q(handle());
+        if (!q.exec(QStringLiteral("ROLLBACK")))
+            problem = QStringLiteral("Zmeny sa nepodarilo vrátiť: ") + q.lastError().text();
     }
     for (Dataset* d : std::as_const(m_datasets))
         if (d->isActive()) d->reloadAfterRollback();
+    if (!problem.isEmpty()) throw Error(problem);
 }
 
 void Connection::attach(const QString& path, const QString& alias) {
@@ -149,6 +156,14 @@ void Connection::detach(const QString& alias) {
     checkOpen();
     exec(handle(), QStringLiteral("DETACH DATABASE ") + quoteName(alias),
          QStringLiteral("Databázu sa nepodarilo odpojiť:"));
+}
+
+qint64 Connection::dataVersion(const QString& schema) const {
+    checkOpen();
+    QSqlQuery q(handle());
+    if (!q.exec(QStringLiteral("PRAGMA %1.data_version").arg(quoteName(schema))) || !q.next())
+        throw Error(QStringLiteral("Databázu sa nepodarilo prečítať: ") + q.lastError().text());
+    return q.value(0).toLongLong();
 }
 
 Transaction::~Transaction() {

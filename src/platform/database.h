@@ -12,6 +12,7 @@
 //         ... headers.append(); ... headers.post(); ... movements.append(); ... movements.post();
 //         t.commit();
 //     }
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -61,6 +62,10 @@ public:
     void attach(const QString& path, const QString& alias);
     void detach(const QString& alias);
 
+    // SQLite's data_version of a schema ("main" or an alias): it changes whenever another
+    // connection, in this program or another, commits a change to that file.
+    qint64 dataVersion(const QString& schema) const;
+
 private:
     friend class Dataset;
     QSqlDatabase handle() const;
@@ -74,6 +79,9 @@ private:
     bool m_open = false;
     bool m_inTransaction = false;
     QList<Dataset*> m_datasets;
+    // Writes made through this connection's datasets, by table: a dataset that made all of them,
+    // and whose file no one else changed, holds what the file holds.
+    QHash<QString, quint64> m_writes;
 };
 
 // Begins a transaction and rolls it back unless commit() is called: an error thrown half-way

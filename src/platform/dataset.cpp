@@ -20,7 +20,15 @@ const QVariant& noValue() {
 
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.isValid() != b.isValid()) return false;
-    return !a.isValid() || a == b;
+    if (!a.isValid()) return true;
+    // The kinds held in memory compared directly: a search runs through every row.
+    if (a.typeId() == b.typeId()) {
+        if (a.typeId() == QMetaType::QString)
+            return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+        if (a.typeId() == QMetaType::LongLong)
+            return *static_cast<const qint64*>(a.constData()) == *static_cast<const qint64*>(b.constData());
+    }
+    return a == b;
 }
 
 // A value to look for, in the column's kind; nullopt when no value of the column can equal it.
@@ -77,6 +85,13 @@ const Column& Field::column() const {
 
 QVariant Field::value() const {
     return m_dataset.currentValue(m_column);
+}
+
+bool Field::isUnreadable() const {
+    const Dataset& d = m_dataset;
+    d.ensureFresh();
+    if (d.m_cursor < 0 || (d.isEditing() && d.m_buffer[m_column].isValid())) return false;
+    return d.m_rows[d.m_cursor].unreadable.contains(m_column);
 }
 
 QString Field::text() const {
@@ -198,23 +213,52 @@ void Dataset::load() {
     for (const Column& c : std::as_const(m_table.columns))
         names << quoteName(c.name);
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), tableName());
-    if (m_master) sql += QStringLiteral(" WHERE ") + quoteName(m_table.columns[m_linkColumn].name) + " = ?";
-    QSqlQuery q(m_connection->handle());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    if (m_master) q.addBindValue(toSql(m_table.columns[m_linkColumn], m_loadedKey));
+    QVariantList values;
+    if (m_master) {
+        sql += QStringLiteral(" WHERE ") + quoteName(m_table.columns[m_linkColumn].name) +
+               QStringLiteral(" = ?");
+        values << toSql(m_table.columns[m_linkColumn], m_loadedKey);
+    }
+    QSqlQuery& q = statement(sql, values);
     if (!q.exec())
         throw Error(QStringLiteral("Údaje tabuľky %1 sa nepodarilo načítať: %2")
                         .arg(m_table.name, q.lastError().text()));
     const int n = int(m_table.columns.size());
     while (q.next()) {
-        Row row{m_nextUid++, QList<QVariant>(n)};
-        for (int c = 0; c < n; ++c)
-            row.values[c] = fromSql(m_table.columns[c], q.value(c));
+        Row row{m_nextUid++, QList<QVariant>(n), {}};
+        for (int c = 0; c < n; ++c) {
+            const QVariant stored = q.value(c);
+            row.values[c] = fromSql(m_table.columns[c], stored);
+            if (!row.values[c].isValid() && !stored.isNull()) row.unreadable.append(c);
+        }
         m_rows.push_back(std::move(row));
     }
     q.finish(); // no statement may keep the file locked between operations
     applySort();
+    noteRead();
+}
+
+QString Dataset::schemaName() const {
+    return m_alias.isEmpty() ? QStringLiteral("main") : m_alias;
+}
+
+void Dataset::noteRead() {
+    m_readVersion = -1;
+    // A detail reads its rows at every move of its master; only a whole table is worth knowing.
+    if (m_master) return;
+    m_readVersion = m_connection->dataVersion(schemaName());
+    m_knownWrites = m_connection->m_writes.value(tableName());
+}
+
+void Dataset::noteWrite() {
+    quint64& writes = m_connection->m_writes[tableName()];
+    if (m_knownWrites == writes) ++m_knownWrites;
+    ++writes;
+}
+
+bool Dataset::current() const {
+    return m_readVersion >= 0 && m_connection->m_writes.value(tableName()) == m_knownWrites &&
+           m_connection->dataVersion(schemaName()) == m_readVersion;
 }
 
 void Dataset::applySort() {
@@ -325,12 +369,23 @@ bool Dataset::eof() const {
 // ---- Opening ---------------------------------------------------------------------------------
 
 void Dataset::open() {
+    openReading(true);
+}
+
+void Dataset::openForAppending() {
+    openReading(false);
+}
+
+void Dataset::openReading(bool read) {
     if (isActive()) return;
     if (!m_connection || !m_connection->isOpen()) throw Error(QStringLiteral("Databáza nie je pripojená."));
     {
         Busy busy(*this);
         checkColumns();
-        load();
+        if (read)
+            load();
+        else
+            m_rows.clear();
         m_state = State::Browse;
         m_buffer.clear();
         m_modified = false;
@@ -344,6 +399,9 @@ void Dataset::open() {
 }
 
 void Dataset::close() {
+    m_statements.clear(); // they belong to the connection, which may close next
+    m_unprepared = QSqlQuery();
+    m_readVersion = -1;
     if (!isActive()) return;
     {
         Busy busy(*this);
@@ -370,7 +428,10 @@ void Dataset::refresh() {
         Busy busy(*this);
         const int previous = m_cursor;
         const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
-        load();
+        if (current())
+            applySort(); // posted records go back to their places
+        else
+            load();
         int at = indexOfKey(key);
         if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
         placeCursor(at, m_rows.empty(), m_rows.empty());
@@ -463,17 +524,31 @@ void Dataset::moveTo(int recNo) {
     });
 }
 
-bool Dataset::locate(const QString& name, const QVariant& value) {
-    const int c = field(name).m_column;
+int Dataset::find(const QString& name, const QVariant& value) const {
+    const int c = fieldIndex(name);
+    if (c < 0) throw Error(QStringLiteral("Pole \"%1\" v tabuľke %2 neexistuje.").arg(name, m_table.name));
     const std::optional<QVariant> wanted = inKind(m_table.columns[c], value);
+    if (!wanted) return -1;
+    ensureFresh();
+    // Every row keeps its values in a block of its own: asking for the blocks a few rows ahead
+    // lets a search through thousands of rows run at memory speed, not at the speed of each miss.
+    constexpr int ahead = 8;
+    const int n = int(m_rows.size());
+    for (int i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(m_rows[i + ahead].values.constData() + c);
+        if (sameValue(m_rows[i].values[c], *wanted)) return i + 1;
+    }
+    return -1;
+}
+
+bool Dataset::locate(const QString& name, const QVariant& value) {
+    field(name);
     leaveRecord();
-    if (isEditing() || !wanted) return false;
-    for (int i = 0; i < int(m_rows.size()); ++i)
-        if (sameValue(m_rows[i].values[c], *wanted)) {
-            moveTo(i + 1);
-            return true;
-        }
-    return false;
+    if (isEditing()) return false;
+    const int at = find(name, value);
+    if (at < 0) return false;
+    moveTo(at);
+    return true;
 }
 
 bool Dataset::locateText(const QString& name, const QString& text) {
@@ -520,7 +595,7 @@ void Dataset::insertRow(int at) {
         for (int c = 0; c < m_table.columns.size(); ++c)
             if (c != m_linkColumn) values[c] = m_table.columns[c].defaultValue;
         m_returnUid = m_cursor >= 0 ? m_rows[m_cursor].uid : 0;
-        m_rows.insert(m_rows.begin() + at, Row{m_nextUid++, QList<QVariant>(m_table.columns.size())});
+        m_rows.insert(m_rows.begin() + at, Row{m_nextUid++, QList<QVariant>(m_table.columns.size()), {}});
         m_buffer = values;
         m_state = State::Insert;
         m_modified = false;
@@ -580,7 +655,10 @@ void Dataset::post() {
             writeInsert();
         else
             writeUpdate();
-        m_rows[m_cursor].values = m_buffer;
+        Row& row = m_rows[m_cursor];
+        row.values = m_buffer;
+        // A value written replaces what the file held; columns left alone keep theirs.
+        row.unreadable.removeIf([&row](int c) { return row.values[c].isValid(); });
         m_buffer.clear();
         m_state = State::Browse;
         m_modified = false;
@@ -671,15 +749,21 @@ void Dataset::writeInsert() {
             names << quoteName(m_table.columns[c].name);
             marks << QStringLiteral("?");
         }
-    QSqlQuery q(m_connection->handle());
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    QVariantList values;
     for (int c = 0; c < m_table.columns.size(); ++c)
-        if (c != m_keyColumn) q.addBindValue(toSql(m_table.columns[c], m_buffer[c]));
-    if (!q.exec())
+        if (c != m_keyColumn) values << toSql(m_table.columns[c], m_buffer[c]);
+    QSqlQuery& q =
+        statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                  values);
+    const bool written = q.exec();
+    const QVariant key = q.lastInsertId();
+    q.finish();
+    if (!written)
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
                         .arg(m_table.name, q.lastError().text()));
-    m_buffer[m_keyColumn] = q.lastInsertId().toLongLong();
+    noteWrite();
+    m_buffer[m_keyColumn] = key.toLongLong();
 }
 
 void Dataset::writeUpdate() {
@@ -692,27 +776,54 @@ void Dataset::writeUpdate() {
             changed << c;
         }
     if (changed.isEmpty()) return;
-    QSqlQuery q(m_connection->handle());
-    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                  .arg(tableName(), sets.join(QStringLiteral(", ")), keyName()));
+    QVariantList values;
     for (int c : changed)
-        q.addBindValue(toSql(m_table.columns[c], m_buffer[c]));
-    q.addBindValue(stored[m_keyColumn]);
-    if (!q.exec())
+        values << toSql(m_table.columns[c], m_buffer[c]);
+    values << stored[m_keyColumn];
+    QSqlQuery& q = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                 .arg(tableName(), sets.join(QStringLiteral(", ")), keyName()),
+                             values);
+    const bool written = q.exec();
+    const int affected = q.numRowsAffected();
+    q.finish();
+    if (!written)
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
                         .arg(m_table.name, q.lastError().text()));
-    if (q.numRowsAffected() == 0)
+    noteWrite();
+    if (affected == 0)
         throw Error(
             QStringLiteral("Záznam sa v tabuľke %1 už nenachádza. Obnovte zoznam.").arg(m_table.name));
 }
 
 void Dataset::writeDelete() {
-    QSqlQuery q(m_connection->handle());
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableName(), keyName()));
-    q.addBindValue(m_rows[m_cursor].values[m_keyColumn]);
-    if (!q.exec())
+    QSqlQuery& q = statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableName(), keyName()),
+                             {m_rows[m_cursor].values[m_keyColumn]});
+    const bool deleted = q.exec();
+    q.finish();
+    if (!deleted)
         throw Error(QStringLiteral("Záznam sa nepodarilo odstrániť z tabuľky %1: %2")
                         .arg(m_table.name, q.lastError().text()));
+    noteWrite();
+}
+
+// Statements are prepared once per dataset and kept while it is open: a store of many rows
+// prepares each of its statements once. One that cannot be prepared is not kept; running it
+// reports why.
+QSqlQuery& Dataset::statement(const QString& sql, const QVariantList& values) {
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        QSqlQuery q(m_connection->handle());
+        q.setForwardOnly(true);
+        if (q.prepare(sql)) {
+            it = m_statements.emplace(sql, std::move(q)).first;
+        } else {
+            m_unprepared = std::move(q);
+            return m_unprepared;
+        }
+    }
+    for (int i = 0; i < values.size(); ++i)
+        it->second.bindValue(i, values[i]);
+    return it->second;
 }
 
 // ---- Master-detail and controls --------------------------------------------------------------

@@ -20,8 +20,10 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSqlQuery>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/columns.h"
@@ -39,6 +41,9 @@ public:
     const Column& column() const;
     QString name() const { return column().name; }
     bool isNull() const { return !value().isValid(); }
+    // The file holds a value here that the column's kind does not read (a text in a number
+    // column, a date that is no ISO date); it reads as no value.
+    bool isUnreadable() const;
     QVariant value() const;
     QString text() const; // decimal comma, dd.MM.yyyy, 1/0 (see fieldvalues.h)
     qint64 integer() const { return value().toLongLong(); }
@@ -121,9 +126,13 @@ public:
 
     // Reads the rows; throws Error when the file lacks the table or one of its columns.
     void open();
+    // Opens without reading a row, for a dataset that only adds records to a large table: it
+    // holds the records it appended, nothing else.
+    void openForAppending();
     void close();
     // Reads the rows again (a record in Edit or Insert is posted first); the cursor stays on the
-    // same record by key.
+    // same record by key. Rows that are known to be what the file holds (no one else changed the
+    // file and every write to the table went through this dataset) are not read, only ordered again.
     void refresh();
     bool isActive() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
@@ -147,6 +156,8 @@ public:
     // Goes to the first record, in the current order, whose value equals `value` (compared as
     // the column's kind; texts exactly). False, and no move, when there is none.
     bool locate(const QString& field, const QVariant& value);
+    // The same search without moving: the record's position (1-based), -1 when there is none.
+    int find(const QString& field, const QVariant& value) const;
     // The same, comparing the field's text (Cislo 7 matches "7", not "007").
     bool locateText(const QString& field, const QString& text);
 
@@ -195,10 +206,12 @@ private:
     struct Row {
         quint64 uid; // identity in memory, also of a new row that has no key yet
         QList<QVariant> values;
+        QList<int> unreadable; // columns whose stored value the kind does not read
     };
     class Busy;
 
     // Reading
+    void openReading(bool read);
     void checkColumns();
     void load();
     void applySort();
@@ -209,13 +222,19 @@ private:
     void ensureFresh() const;
     void reloadIfStale();
     void reloadAfterRollback();
+    // What the rows were read against, and whether the file may have changed since.
+    void noteRead();
+    void noteWrite();
+    bool current() const;
 
     // Writing
+    QSqlQuery& statement(const QString& sql, const QVariantList& values);
     void setFieldValue(int column, const QVariant& value);
     void writeInsert();
     void writeUpdate();
     void writeDelete();
     QString tableName() const;
+    QString schemaName() const;
     QString keyName() const;
 
     // Moving
@@ -253,6 +272,9 @@ private:
     int m_disabled = 0;
     bool m_autoEdit = true;
 
+    qint64 m_readVersion = -1; // the file's data_version when the rows were read; -1: unknown
+    quint64 m_knownWrites = 0; // the connection's writes to the table that the rows hold
+
     QList<SortKey> m_sortKeys;
     QList<SortColumn> m_sort;
 
@@ -264,6 +286,8 @@ private:
     bool m_stale = false; // the master moved while the controls were suspended
 
     QList<FieldEditor*> m_editors;
+    std::map<QString, QSqlQuery> m_statements;
+    QSqlQuery m_unprepared; // the last statement that could not be prepared, to report why
 };
 
 // Suspends a dataset's bound controls for a scope and resumes them however the scope ends. An

@@ -84,13 +84,14 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     const QVariant& v = m_dataset.valueAt(index.row(), m_fields[index.column()]);
     switch (role) {
     case Qt::DisplayRole:
-        if (c.kind == Kind::Boolean) return {};
+        if (c.kind == Kind::Boolean || g.checkBox) return {};
         if (c.kind == Kind::Float && g.decimals >= 0 && v.isValid())
             return num::fixed(v.toDouble(), g.decimals);
         return toText(c, v);
     case Qt::EditRole:
         return toText(c, v);
     case Qt::CheckStateRole:
+        if (g.checkBox) return v.isValid() && v.toLongLong() == 1 ? Qt::Checked : Qt::Unchecked;
         if (c.kind != Kind::Boolean) return {};
         return v.toBool() ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole:

@@ -16,6 +16,7 @@ struct GridColumn {
     int decimals = -1; // Float: that many decimals ("#0.00" is 2); -1: the shortest form
     bool readOnly = false;
     bool bold = false;
+    bool checkBox = false; // an Integer column shown as a check box, checked for 1
 };
 
 class DatasetModel : public QAbstractTableModel {

@@ -143,6 +143,10 @@ void DbNavigator::act(Button b) {
     Dataset& d = *m_dataset;
     errors::run([&] {
         emit beforeAction(b);
+        if (m_actions[b]) {
+            m_actions[b]();
+            return;
+        }
         switch (b) {
         case First:
             d.first();
@@ -186,7 +190,10 @@ FieldLink::FieldLink(QWidget* control, std::function<QString()> text,
     : m_control(control), m_text(std::move(text)), m_show(std::move(show)) {}
 
 FieldLink::~FieldLink() {
-    if (m_dataset) m_dataset->detachEditor(this);
+    if (!m_dataset) return;
+    m_dataset->detachEditor(this);
+    // A link may end before its control: the control must not call it any more.
+    QObject::disconnect(m_dataset, nullptr, m_control, nullptr);
 }
 
 void FieldLink::bind(Dataset* dataset, const QString& field) {

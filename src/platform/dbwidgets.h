@@ -97,6 +97,9 @@ public:
     void setHints(const QStringList& hints);
     // Delete asks the toolkit's question first (on by default).
     void setConfirmDelete(bool confirm) { m_confirmDelete = confirm; }
+    // The window's own action in place of the dataset's, after beforeAction (a delete that
+    // removes the record's details with it in one transaction, for instance).
+    void setAction(Button b, std::function<void()> action) { m_actions[b] = std::move(action); }
     QToolButton* button(Button b) const { return m_buttons[b]; }
 
 signals:
@@ -110,6 +113,7 @@ private:
     QToolButton* m_buttons[buttonCount];
     QList<Button> m_visible;
     bool m_confirmDelete = true;
+    std::function<void()> m_actions[buttonCount];
 };
 
 // What links a one-field control to its dataset: it shows the field of the current record,

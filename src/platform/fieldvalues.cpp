@@ -64,6 +64,21 @@ QVariant floatValue(const Column& c, double v, const QString& shown) {
     return v;
 }
 
+// The day a "yyyy-MM-dd" text starts with (what follows, a time for one, is not read). Read digit by digit: a
+// register of thousands of invoices holds three dates each.
+QDate isoDay(const QString& t) {
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return {};
+    int part[3] = {0, 0, 0};
+    const int from[3] = {0, 5, 8}, length[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = from[p]; i < from[p] + length[p]; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9') return {};
+            part[p] = part[p] * 10 + (c - u'0');
+        }
+    return QDate(part[0], part[1], part[2]); // invalid for a day the calendar lacks
+}
+
 } // namespace
 
 QString cutUtf8(const QString& text, int bytes) {
@@ -98,7 +113,7 @@ QVariant fromSql(const Column& c, const QVariant& stored) {
     case Kind::Text:
         return stored.toString();
     case Kind::Date: {
-        const QDate d = QDate::fromString(stored.toString().left(10), isoDate);
+        const QDate d = isoDay(stored.toString());
         return d.isValid() ? QVariant(d) : QVariant();
     }
     case Kind::Boolean: {

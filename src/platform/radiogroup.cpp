@@ -19,6 +19,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked) emit selectionChanged(id);
     });
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
 }
 
 int RadioGroup::itemIndex() const {
@@ -26,5 +27,12 @@ int RadioGroup::itemIndex() const {
 }
 
 void RadioGroup::setItemIndex(int index) {
-    if (QRadioButton* b = item(index)) b->setChecked(true);
+    if (QRadioButton* b = item(index)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* checked = m_group->checkedButton()) {
+        // An exclusive group keeps one entry checked; it lets go only while it is not exclusive.
+        m_group->setExclusive(false);
+        checked->setChecked(false);
+        m_group->setExclusive(true);
+    }
 }

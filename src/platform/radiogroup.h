@@ -15,6 +15,7 @@ public:
 
     // -1 when no entry is selected.
     int itemIndex() const;
+    // An index that names no entry (-1) leaves none selected.
     void setItemIndex(int index);
     QRadioButton* item(int index) const { return m_items.value(index); }
     int count() const { return int(m_items.size()); }
@@ -22,6 +23,8 @@ public:
 signals:
     // Another entry became the selected one, by the user or by code.
     void selectionChanged(int index);
+    // The user clicked an entry.
+    void itemClicked(int index);
 
 private:
     QButtonGroup* m_group;

@@ -1,10 +1,127 @@
-// The stock write-off of an invoice being issued.
+// The stock write-off of an invoice being issued: its goods leave the stock (the pending
+// movements the store wrote are applied, corrected or made), its services' deliveries are
+// recorded, and the invoice is marked as issued. One transaction over the invoice register with
+// the stock file attached: a failure leaves both as they were.
+#include <QDate>
+#include <QLineEdit>
+#include <cmath>
+
 #include "editor/uFaktura.h"
+#include "editor/validation.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "registers/invoicestock.h"
+#include "registers/uDoklady.h"
+#include "registers/uPolozky.h"
+
+namespace {
+
+// How far an invoiced quantity may lie from its movement and still match it.
+constexpr double tolerancia = 0.01;
+
+bool otazka(const QString& text) {
+    return dialogs::message(QStringLiteral("ZORVAN"), text, dialogs::Kind::Warning,
+                            dialogs::Ok | dialogs::Cancel) == dialogs::Ok;
+}
+
+// The current goods item's stock level changes by `zmena`; the change is dated today.
+void zmenStav(db::Dataset& tovar, double zmena) {
+    tovar.edit();
+    db::Field stav = tovar.field(QStringLiteral("Stav"));
+    stav.setNumber(stav.number() + zmena);
+    tovar.field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
+    tovar.post();
+}
+
+void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo) {
+    if (!sklad.najdiTovar(kod)) return; // a code not in the stock is passed by
+    db::Dataset& pohyby = sklad.pohyby();
+    if (!sklad.najdiPohyb(cislo)) {
+        if (!otazka(QStringLiteral("Položka \"%1\" nemá záznam o pohybe! Má sa vykonať odpis zo skladu?")
+                        .arg(kod)))
+            return;
+        sklad.novyPohyb();
+        pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
+        pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
+        pohyby.field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
+        pohyby.field(QStringLiteral("Doklad")).setText(cislo);
+        pohyby.field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
+        pohyby.post();
+        zmenStav(sklad.tovar(), 0.0 - q);
+        return;
+    }
+    const double objem = pohyby.field(QStringLiteral("Objem")).number();
+    const bool sedi = std::abs(objem + q) <= tolerancia;
+    if (!pohyby.field(QStringLiteral("Pohyb")).boolean()) {
+        // Pending since the store: applied as the invoice now says.
+        pohyby.edit();
+        if (!sedi) pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
+        pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
+        pohyby.post();
+        zmenStav(sklad.tovar(), pohyby.field(QStringLiteral("Objem")).number());
+        return;
+    }
+    // Applied before: only a changed quantity is corrected, by the difference.
+    if (sedi || !otazka(QStringLiteral("Fakturované možstvo položky \"%1\" nezodpovedá odpisu! Má sa vykonať "
+                                       "oprava?")
+                            .arg(kod)))
+        return;
+    pohyby.edit();
+    pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
+    pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
+    pohyby.post();
+    zmenStav(sklad.tovar(), 0.0 - (q + objem));
+}
+
+void dodavkaSluzby(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo) {
+    if (!sklad.najdiSluzbu(kod)) return;
+    db::Dataset& dodavky = sklad.dodavky();
+    // Issued again under the same number: the one delivery is rewritten.
+    if (sklad.najdiDodavku(cislo))
+        dodavky.edit();
+    else
+        dodavky.append();
+    dodavky.field(QStringLiteral("OBJEM")).setNumber(q);
+    dodavky.field(QStringLiteral("DATUM")).setDate(QDate::currentDate());
+    dodavky.field(QStringLiteral("DOKLAD")).setText(cislo);
+    dodavky.post();
+}
+
+} // namespace
 
 bool TfUdaje::kontrolaOdpisu() {
-    // No stock register is bound, so nothing can be written off. An invoice that sells goods or
-    // services taken from the stock must not go out as if they had left it; any other may.
-    for (int r = 1; r <= pocetRiadkov; ++r)
-        if (typPolozky[r] == PolozkaTovar || typPolozky[r] == PolozkaSluzba) return false;
+    if (!fPolozky || !fPolozky->conPolozky.isOpen()) {
+        // No stock register is bound, so nothing can be written off. An invoice that sells goods or
+        // services taken from the stock must not go out as if they had left it; any other may.
+        for (int r = 1; r <= pocetRiadkov; ++r)
+            if (typPolozky[r] == PolozkaTovar || typPolozky[r] == PolozkaSluzba) return false;
+        return true;
+    }
+    if (dialogs::message(QStringLiteral("ZORVAN"),
+                         QStringLiteral("Chcete vykonať kontrolu odpisu skladových položiek?"),
+                         dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) != dialogs::Ok)
+        return true;
+    // The rows validation checked and the store stored: rows after a gap are no part of the invoice.
+    const BunkyPoloziek bunky = bunkyPoloziek(*sgPolozky);
+    const QString cislo = edFaktura->text();
+    doklady::Sklad sklad(fFaktury->conDoklady);
+    {
+        db::Transaction t(fFaktury->conDoklady);
+        for (int r : riadkyFaktury(bunky)) {
+            const QString& kod = bunky[r][stKod];
+            if (kod.isEmpty()) continue; // a row continuing a name
+            if (typPolozky[r] == PolozkaTovar)
+                odpisTovaru(sklad, kod, num::toDecimal(bunky[r][stPocet]), cislo);
+            else if (typPolozky[r] == PolozkaSluzba)
+                dodavkaSluzby(sklad, kod, num::toDecimal(bunky[r][stPocet]), cislo);
+        }
+        // The invoice the editor holds, wherever the register's cursor stands now.
+        fFaktury->oznacVystavenu(idFakturyVDb);
+        t.commit();
+    }
+    stavFaktury = 0;
+    errors::run([&sklad] { sklad.ukazVOkneSkladu(); });
     return true;
 }

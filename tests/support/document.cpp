@@ -8,6 +8,7 @@
 
 #include "editor/uFaktura.h"
 #include "platform/numbers.h"
+#include "registers/uDoklady.h"
 
 namespace {
 // Named controls of the window; Qt names the inner parts of its own widgets "qt_...".
@@ -91,6 +92,12 @@ void akoVystavena(TfUdaje& w) {
     w.fakturaVDb = 1;
     w.stavFaktury = 0;
     w.dataZmenene = false;
+}
+
+void ulozenaAZabudnuta(TfUdaje& w) {
+    if (!fFaktury->uloz_DB()) qFatal("the invoice could not be stored");
+    w.fakturaVDb = 0;
+    w.idFakturyVDb = 0;
 }
 
 QString fixture(const QString& name) {

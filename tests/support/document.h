@@ -22,5 +22,9 @@ void vyplnJednuPolozku(TfUdaje& w);
 // straight ahead, without storing or writing off.
 void akoVystavena(TfUdaje& w);
 
+// Stores the invoice in the invoice register as it stands, then forgets that it did: the next store
+// finds its number in the register and asks before writing over it.
+void ulozenaAZabudnuta(TfUdaje& w);
+
 // A file of tests/data.
 QString fixture(const QString& name);

@@ -88,6 +88,14 @@ ProgramWindows::~ProgramWindows() {
     zrusOkna();
 }
 
+void bezRegistraSkladu(TestFolders& f, DialogScript& d) {
+    QFile::remove(f.inProgram(QStringLiteral("DB/polozky.db")));
+    d.message(
+        QStringLiteral("ZORVAN"),
+        QStringLiteral("Nenašla sa databáza \"skladu\"! Vytvorte novú databázu alebo pripojte existujúcu."),
+        dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+}
+
 QStringList sampleSupplier() {
     return {QStringLiteral("Firma s.r.o."),
             QStringLiteral("Hlavná 1"),

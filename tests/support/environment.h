@@ -46,6 +46,9 @@ public:
 // Bytes that look random, the same in every run.
 QByteArray randomBytes(qsizetype size);
 
+// For StartedProgram: no stock database, so the stock register stays unbound (the start warns).
+void bezRegistraSkladu(TestFolders& f, DialogScript& d);
+
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();
 

@@ -1,0 +1,23 @@
+// The main window's commands of the invoice register: showing its window and storing the invoice.
+#include <QLineEdit>
+
+#include "editor/uFaktura.h"
+#include "platform/dialogs.h"
+#include "registers/registerwindow.h"
+#include "registers/uDoklady.h"
+
+void TfUdaje::btDatabazaClick() {
+    registers::showWindow(fFaktury);
+}
+
+void TfUdaje::btUlozFakDBClick() {
+    if (dialogs::message(QStringLiteral("ZORVAN - potvrdenie"),
+                         QStringLiteral("Chcete uložiť \"faktúru\" do zoznamu?"), dialogs::Kind::Confirmation,
+                         dialogs::Yes | dialogs::No) != dialogs::Yes)
+        return;
+    if (!fFaktury->uloz_DB()) return;
+    // The number is recorded as the last one used only for an invoice that went into the register;
+    // a number file that cannot be written leaves the label and the unsaved changes as they were.
+    zapisOldCislo(edFaktura->text());
+    dataZmenene = false;
+}

@@ -1,0 +1,186 @@
+#include "registers/invoicestock.h"
+
+#include <QFileInfo>
+
+#include "platform/dataset.h"
+#include "registers/invoicecolumns.h"
+#include "registers/uPolozky.h"
+
+namespace doklady {
+
+namespace {
+
+const QString aliasSkladu = QStringLiteral("sklad");
+
+bool rovnakySubor(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+QList<db::Dataset*> datasetyOkna() {
+    if (!fPolozky) return {};
+    return {fPolozky->sqlSklad, fPolozky->sqlTovar, fPolozky->sqlSluzby, fPolozky->sqlPraca};
+}
+
+} // namespace
+
+Sklad::Sklad(db::Connection& faktury) : m_faktury(faktury) {
+    if (!fPolozky || !fPolozky->conPolozky.isOpen()) return;
+    // A record the user is still editing is written first: written after this operation, its old
+    // stock level would undo the write-off.
+    for (db::Dataset* d : datasetyOkna())
+        d->checkBrowseMode();
+    const QString cesta = fPolozky->conPolozky.path();
+    // One file serving both registers is already reachable: attaching it again would make it
+    // wait for its own lock.
+    if (rovnakySubor(cesta, faktury.path())) {
+        m_alias = QStringLiteral("main");
+        return;
+    }
+    faktury.attach(cesta, aliasSkladu);
+    m_pripojeny = true;
+    m_alias = aliasSkladu;
+}
+
+Sklad::~Sklad() {
+    m_dodavky.reset();
+    m_sluzby.reset();
+    m_nove.reset();
+    m_pohyby.reset();
+    m_tovar.reset();
+    if (!m_pripojeny) return;
+    try {
+        m_faktury.detach(aliasSkladu);
+    } catch (const std::exception&) {
+        // The next attach would fail on the name; closing the connection ends it in any case.
+    }
+}
+
+std::unique_ptr<db::Dataset> Sklad::otvor(const db::Table& table, bool& zmena) {
+    if (!existuje()) throw db::Error(QStringLiteral("Databáza skladu nie je pripojená."));
+    auto d = std::make_unique<db::Dataset>(m_faktury, table, *m_alias);
+    d->hooks.afterPost = [&zmena](db::Dataset&) { zmena = true; };
+    return d;
+}
+
+// In key order, so the first item of a number is the one with the lowest key.
+// Movements remember whose they are: the stock window reads again the movements it shows only
+// when they changed.
+std::unique_ptr<db::Dataset> Sklad::otvorPohyby() {
+    bool zmena = false;
+    std::unique_ptr<db::Dataset> d = otvor(doklady::tovar(), zmena);
+    d->hooks.afterPost = [this](db::Dataset& p) {
+        m_zmenenePohyby.insert(p.field(QStringLiteral("ID_Sklad")).integer());
+    };
+    return d;
+}
+
+void Sklad::otvorTovar() {
+    if (m_tovar) return;
+    m_tovar = otvor(doklady::sklad(), m_zmenaTovaru);
+    m_tovar->open();
+}
+
+void Sklad::otvorSluzby() {
+    if (m_sluzby) return;
+    m_sluzby = otvor(doklady::sluzby(), m_zmenaSluzieb);
+    m_dodavky = otvor(doklady::praca(), m_zmenaSluzieb);
+    m_dodavky->setMaster(m_sluzby.get(), QStringLiteral("ID_SLUZBY"), QStringLiteral("ID_Sluzby"));
+    m_dodavky->setSort({{QStringLiteral("DATUM"), true}});
+    m_sluzby->open();
+    m_dodavky->open();
+}
+
+bool Sklad::najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod) {
+    // Only a number written the way the register writes numbers is one: "007" and "+7" are no 7.
+    bool cislo = false;
+    const qint64 n = kod.toLongLong(&cislo);
+    if (!cislo || QString::number(n) != kod) return false;
+    // The records' positions by number, the first of each number kept: an invoice looks up many.
+    if (riadky.isEmpty()) {
+        const int stlpec = d.fieldIndex(QStringLiteral("Cislo"));
+        for (int r = d.recordCount(); r >= 1; --r)
+            riadky.insert(d.valueAt(r - 1, stlpec).toLongLong(), r);
+    }
+    const int r = riadky.value(n);
+    if (r == 0) return false;
+    d.moveTo(r);
+    return true;
+}
+
+bool Sklad::najdiTovar(const QString& kod) {
+    if (!existuje()) return false;
+    otvorTovar();
+    return najdi(*m_tovar, m_riadkyTovaru, kod);
+}
+
+bool Sklad::najdiSluzbu(const QString& kod) {
+    if (!existuje()) return false;
+    otvorSluzby();
+    return najdi(*m_sluzby, m_riadkySluzieb, kod);
+}
+
+bool Sklad::najdiPohyb(const QString& doklad) {
+    db::Dataset& p = pohyby();
+    for (p.first(); !p.eof(); p.next())
+        if (p.field(QStringLiteral("Doklad")).text() == doklad &&
+            p.field(QStringLiteral("Subjekt")).text() == subjektFakturacie)
+            return true;
+    return false;
+}
+
+bool Sklad::najdiDodavku(const QString& doklad) {
+    db::Dataset& d = dodavky();
+    for (d.first(); !d.eof(); d.next())
+        if (d.field(QStringLiteral("DOKLAD")).text() == doklad) return true;
+    return false;
+}
+
+db::Dataset& Sklad::tovar() {
+    otvorTovar();
+    return *m_tovar;
+}
+
+db::Dataset& Sklad::pohyby() {
+    otvorTovar();
+    if (!m_pohyby) {
+        m_pohyby = otvorPohyby();
+        m_pohyby->setMaster(m_tovar.get(), QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
+        m_pohyby->setSort({{QStringLiteral("ID_Tovar"), true}});
+        m_pohyby->open();
+    }
+    return *m_pohyby;
+}
+
+db::Dataset& Sklad::novyPohyb() {
+    otvorTovar();
+    if (m_pohyby) {
+        // Movements are searched: the new one joins them, so a later search finds it.
+        m_pohyby->append();
+        return *m_pohyby;
+    }
+    if (!m_nove) {
+        m_nove = otvorPohyby();
+        m_nove->openForAppending();
+    }
+    m_nove->append();
+    m_nove->field(QStringLiteral("ID_Sklad")).setValue(m_tovar->field(QStringLiteral("ID_Sklad")).value());
+    return *m_nove;
+}
+
+db::Dataset& Sklad::dodavky() {
+    otvorSluzby();
+    return *m_dodavky;
+}
+
+void Sklad::ukazVOkneSkladu() {
+    if (!fPolozky || !fPolozky->conPolozky.isOpen()) return;
+    // A goods item read again reads its movements too.
+    if (m_zmenaTovaru)
+        fPolozky->sqlSklad->refresh();
+    else if (m_zmenenePohyby.contains(fPolozky->sqlSklad->field(QStringLiteral("ID_Sklad")).integer()))
+        fPolozky->sqlTovar->refresh();
+    if (m_zmenaSluzieb) fPolozky->sqlSluzby->refresh();
+}
+
+} // namespace doklady

@@ -1,0 +1,81 @@
+#pragma once
+// The stock as the invoice register's operations (store, overwrite, write-off) see it: the stock
+// register's file attached to the invoice connection, so that one transaction covers the invoice
+// and its stock movements and one commit writes both files or neither.
+//
+//     doklady::Sklad sklad(fFaktury->conDoklady); // attached before the transaction begins
+//     db::Transaction t(fFaktury->conDoklady);
+//     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001")) { sklad.novyPohyb(); ... post(); }
+//     t.commit();
+//     sklad.ukazVOkneSkladu();                     // the stock window shows what was written
+//
+// Its datasets are its own, over the attached tables: their posts run none of the stock window's
+// hooks, so nothing here is logged as a user's change.
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace db {
+class Connection;
+class Dataset;
+struct Table;
+} // namespace db
+
+namespace doklady {
+
+// What the register writes into Subjekt of the movements it makes.
+inline const QString subjektFakturacie = QStringLiteral("Fakturácia položky");
+
+class Sklad {
+public:
+    // Posts the stock window's records still in editing, then attaches its file when the stock
+    // register is bound. Throws the layer's error when the file cannot be attached.
+    explicit Sklad(db::Connection& faktury);
+    ~Sklad();
+    Sklad(const Sklad&) = delete;
+    Sklad& operator=(const Sklad&) = delete;
+
+    // Whether a stock register is bound; without one no item is ever found.
+    bool existuje() const { return m_alias.has_value(); }
+
+    // Makes current the goods item (the service) whose number, written in decimal, is the code
+    // ("007" is not 7); among equal numbers the one with the lowest key. False when none is.
+    bool najdiTovar(const QString& kod);
+    bool najdiSluzbu(const QString& kod);
+    // Makes current the current goods item's newest movement that the register wrote for the
+    // invoice number; a user's movement described with the number is not one.
+    bool najdiPohyb(const QString& doklad);
+    // Makes current the current service's newest delivery for the invoice number.
+    bool najdiDodavku(const QString& doklad);
+
+    db::Dataset& tovar();   // SKLAD
+    db::Dataset& pohyby();  // TOVAR of the current goods item, newest first
+    db::Dataset& dodavky(); // Praca of the current service, newest date first
+    // A new movement of the current goods item, in Insert with its ID_Sklad. Until movements are
+    // searched, it is appended without reading the item's movements: a store of many goods rows
+    // reads none of them.
+    db::Dataset& novyPohyb();
+
+    // After the commit: the stock window reads again what was written, each dataset staying on
+    // its record.
+    void ukazVOkneSkladu();
+
+private:
+    void otvorTovar();
+    void otvorSluzby();
+    static bool najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod);
+    std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool& zmena);
+    std::unique_ptr<db::Dataset> otvorPohyby();
+    db::Connection& m_faktury;
+    std::optional<QString> m_alias; // the schema the stock tables are in
+    bool m_pripojeny = false;       // attached here, so detached at the end
+    std::unique_ptr<db::Dataset> m_tovar, m_pohyby, m_nove, m_sluzby, m_dodavky;
+    // What was written, so only that is read again.
+    bool m_zmenaTovaru = false, m_zmenaSluzieb = false;
+    QSet<qint64> m_zmenenePohyby;                       // the goods items whose movements changed
+    QHash<qint64, int> m_riadkyTovaru, m_riadkySluzieb; // positions by number
+};
+
+} // namespace doklady

@@ -1,0 +1,184 @@
+// Storing the editor's invoice in the invoice register: a new invoice is appended, one whose
+// number is stored already is written over in place. Each store runs in one transaction with the
+// pending stock movements of its goods, so a failure leaves both files as they were.
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <optional>
+
+#include "editor/uFaktura.h"
+#include "platform/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/numbers.h"
+#include "registers/invoicecolumns.h"
+#include "registers/invoicestock.h"
+#include "registers/invoicetotals.h"
+#include "registers/uDoklady.h"
+
+namespace {
+
+// The pending movement of a goods row: what leaves the stock when the invoice is issued. An
+// overwrite rewrites the movement still pending and leaves an applied one to the write-off.
+void pohybTovaru(doklady::Sklad& sklad, const QString& kod, const QString& pocet, const QString& cislo,
+                 bool prepis) {
+    if (!sklad.najdiTovar(kod)) return;
+    db::Dataset* pohyby = nullptr;
+    if (prepis && sklad.najdiPohyb(cislo)) {
+        pohyby = &sklad.pohyby();
+        if (pohyby->field(QStringLiteral("Pohyb")).boolean()) return;
+        pohyby->edit();
+    } else {
+        pohyby = &sklad.novyPohyb();
+    }
+    pohyby->field(QStringLiteral("Pohyb")).setBoolean(false);
+    pohyby->field(QStringLiteral("Objem")).setNumber(0.0 - num::toDecimal(pocet));
+    pohyby->field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
+    pohyby->field(QStringLiteral("Doklad")).setText(cislo);
+    pohyby->field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
+    pohyby->post();
+}
+
+} // namespace
+
+bool TfFaktury::uloz_DB() {
+    if (!registers::registerBound(*m_databaza)) return false;
+    TfUdaje& f = *fUdaje;
+    if (!f.kontrola()) return false;
+    m_databaza->postEdits();
+    const QString cislo = f.edFaktura->text();
+    bool prepisat = false;
+    if (!najdiNaPrepis(cislo, prepisat)) return false;
+
+    // Validation has filled the empty numbers of the rows it checked; these rows are stored.
+    const BunkyPoloziek bunky = bunkyPoloziek(*f.sgPolozky);
+    const QList<int> riadky = riadkyFaktury(bunky);
+    quint8 stav = 0;
+    qint64 id = 0;
+    std::optional<doklady::Sklad> sklad;
+    try {
+        sklad.emplace(conDoklady);
+        db::Transaction t(conDoklady);
+        sqlFaktury->disableControls();
+        const auto obnov = qScopeGuard([this] { sqlFaktury->enableControls(); });
+        stav = prepisat ? prepisFakturu(*sklad, bunky, riadky) : pridajFakturu(*sklad, bunky, riadky);
+        vypocitajUhradu();
+        id = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer();
+        t.commit();
+    } catch (const std::exception& e) {
+        // Rolled back: the register, the stock and the editor's values are as they were.
+        const auto* chyba = dynamic_cast<const AppError*>(&e);
+        errors::report(chyba ? chyba->message() : QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+    f.stavFaktury = stav;
+    f.fakturaVDb = 1;
+    f.idFakturyVDb = id;
+    errors::run([&sklad] { sklad->ukazVOkneSkladu(); });
+    return true;
+}
+
+bool TfFaktury::najdiNaPrepis(const QString& cislo, bool& prepisat) {
+    TfUdaje& f = *fUdaje;
+    // The invoice the editor holds is overwritten without a question, but only its own row: keys
+    // are unique, numbers need not be.
+    if (f.fakturaVDb && f.idFakturyVDb != 0) {
+        // Most often the register still stands on it since it was stored or loaded.
+        const bool tu = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer() == f.idFakturyVDb;
+        const int r =
+            tu ? sqlFaktury->recNo() : sqlFaktury->find(QStringLiteral("ID_Faktury"), f.idFakturyVDb);
+        if (r > 0 && sqlFaktury->valueAt(r - 1, sqlFaktury->fieldIndex(QStringLiteral("Doklad"))) == cislo) {
+            sqlFaktury->moveTo(r);
+            prepisat = true;
+            return true;
+        }
+    }
+    // The number as typed: letter case, blanks and leading zeros count.
+    if (!sqlFaktury->locate(QStringLiteral("Doklad"), cislo)) return true;
+    if (dialogs::message(QStringLiteral("ZORVAN"),
+                         QStringLiteral("Faktúra číslo ") + cislo +
+                             QStringLiteral(" sa v zozname už nachádza. Chcete ju prepísať?"),
+                         dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) != dialogs::Ok)
+        return false;
+    prepisat = true;
+    return true;
+}
+
+quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky) {
+    TfUdaje& f = *fUdaje;
+    const QString cislo = f.edFaktura->text();
+    sqlFaktury->append();
+    doklady::zapisHlavicku(*sqlFaktury, f);
+    sqlFaktury->field(QStringLiteral("Vystavena")).setInteger(1);
+    sqlFaktury->post();
+    for (int r : riadky) {
+        sqlPolozky->append();
+        doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
+        sqlPolozky->post();
+        if (f.typPolozky[r] == PolozkaTovar)
+            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, false);
+    }
+    return 1;
+}
+
+quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky) {
+    TfUdaje& f = *fUdaje;
+    const QString cislo = f.edFaktura->text();
+    sqlFaktury->edit();
+    doklady::zapisHlavicku(*sqlFaktury, f);
+    // The editor's state decides, not the stored one: a changed issued invoice must be written off
+    // again.
+    quint8 stav = f.stavFaktury;
+    if (stav != 1) {
+        stav = 3;
+        sqlFaktury->field(QStringLiteral("Vystavena")).setInteger(3);
+    }
+    sqlFaktury->post();
+
+    // The stored rows are rewritten by position, keeping their keys; rows beyond are appended,
+    // surplus ones deleted from the highest key.
+    const int ulozenych = sqlPolozky->recordCount();
+    int i = 0;
+    for (int r : riadky) {
+        ++i;
+        if (i > ulozenych) {
+            sqlPolozky->append();
+        } else {
+            sqlPolozky->moveTo(i);
+            sqlPolozky->edit();
+        }
+        doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
+        sqlPolozky->post();
+        if (f.typPolozky[r] == PolozkaTovar)
+            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, true);
+    }
+    for (; i < ulozenych; ++i) {
+        sqlPolozky->last();
+        sqlPolozky->deleteRecord();
+    }
+    return stav;
+}
+
+void TfFaktury::vypocitajUhradu() {
+    const int kod = sqlPolozky->fieldIndex(QStringLiteral("Kod"));
+    const int pocet = sqlPolozky->fieldIndex(QStringLiteral("Pocet"));
+    const int cena = sqlPolozky->fieldIndex(QStringLiteral("Cena_MJ"));
+    const int dph = sqlPolozky->fieldIndex(QStringLiteral("DPH"));
+    const int zlava = sqlPolozky->fieldIndex(QStringLiteral("Zlava"));
+    const int zaloha = sqlPolozky->fieldIndex(QStringLiteral("Zaloha"));
+    QList<RiadokUhrady> riadky;
+    for (int r = 0; r < sqlPolozky->recordCount(); ++r) {
+        auto v = [&](int stlpec) { return sqlPolozky->valueAt(r, stlpec).toDouble(); };
+        riadky.append({sqlPolozky->valueAt(r, kod).toString().isEmpty(), v(pocet), v(cena), v(dph), v(zlava),
+                       v(zaloha)});
+    }
+    // The supplier's VAT status and the currency as stored with the invoice.
+    const Uhrada u = ::vypocitajUhradu(riadky, sqlFaktury->field(QStringLiteral("Platca_dph")).boolean(),
+                                       sqlFaktury->field(QStringLiteral("Ina_mena")).boolean(),
+                                       sqlFaktury->field(QStringLiteral("Kurz")).number());
+    sqlFaktury->edit();
+    sqlFaktury->field(QStringLiteral("Uhrada")).setNumber(u.uhrada);
+    sqlFaktury->field(QStringLiteral("DPH")).setNumber(u.dph);
+    sqlFaktury->post();
+}

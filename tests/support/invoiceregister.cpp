@@ -1,0 +1,58 @@
+#include "support/invoiceregister.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+#include "editor/uFaktura.h"
+#include "registers/uDoklady.h"
+#include "registers/uPolozky.h"
+#include "support/registerfiles.h"
+
+std::unique_ptr<StartedProgram>
+programSRegistrami(const std::function<void(TestFolders&, DialogScript&)>& prepare) {
+    return std::make_unique<StartedProgram>([prepare](TestFolders& f, DialogScript& d) {
+        TestFolders::write(f.inProgram(QStringLiteral("oldcislo.ini")), "2023999\r\n");
+        SqlFile s(f.inProgram(QStringLiteral("DB/polozky.db")));
+        s.exec(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, DPH, Stav) VALUES "
+                              "(7, 'Skrutka', 'ks', 0.5, 20, 100), (8, 'Matica', 'ks', 0.2, 20, 50), "
+                              "(8, 'Matica', 'ks', 0.2, 20, 60)"));
+        s.exec(QStringLiteral(
+            "INSERT INTO Sluzby (Cislo, Nazov, MJ, Cena, DPH) VALUES (5, 'Montáž', 'hod', 25, 20)"));
+        if (prepare) prepare(f, d);
+    });
+}
+
+void polozka(TfUdaje& w, int r, const QStringList& bunky, int typ) {
+    for (int c = 0; c < 8; ++c)
+        w.sgPolozky->setCell(c, r, bunky.value(c));
+    w.typPolozky[r] = quint8(typ);
+}
+
+void faktura(TfUdaje& w, const QString& cislo, const QList<std::pair<QStringList, int>>& riadky) {
+    w.edFaktura->setText(cislo);
+    w.edMenoOdb->setText(QStringLiteral("Odberateľ s.r.o."));
+    for (int r = 0; r < riadky.size(); ++r)
+        polozka(w, r + 1, riadky[r].first, riadky[r].second);
+}
+
+void ulozTlacidlom(DialogScript& d) {
+    d.message(QStringLiteral("ZORVAN - potvrdenie"), QStringLiteral("Chcete uložiť \"faktúru\" do zoznamu?"),
+              dialogs::Kind::Confirmation, dialogs::Yes | dialogs::No, dialogs::Yes);
+    fUdaje->btUlozFakDB->trigger();
+}
+
+QString suborFaktur() {
+    return fFaktury->conDoklady.path();
+}
+
+QString suborSkladu() {
+    return fPolozky->conPolozky.path();
+}
+
+QStringList faktury(const QString& sql) {
+    return SqlFile(suborFaktur()).rows(sql);
+}
+
+QStringList sklad(const QString& sql) {
+    return SqlFile(suborSkladu()).rows(sql);
+}

@@ -184,6 +184,34 @@ private slots:
                                            "2|1|0|" + today + "|import|Vklad položky"}));
     }
 
+    // A record the stock file refuses ends the import: the records before it stay, the refused one
+    // is not left half-made, and the next edit is the user's own again.
+    void refusedRecordEndsTheImport_data() {
+        QTest::addColumn<Target>("target");
+        QTest::newRow("goods") << Goods;
+        QTest::newRow("services") << Services;
+    }
+    void refusedRecordEndsTheImport() {
+        QFETCH(Target, target);
+        const char* table = target == Goods ? "SKLAD" : "Sluzby";
+        start({QStringLiteral("CREATE TRIGGER stop BEFORE INSERT ON %1 WHEN NEW.Cislo = 2 "
+                              "BEGIN SELECT RAISE(ABORT, 'zamietnuté'); END")
+                   .arg(QLatin1String(table))});
+        writeOld(oldItems());
+        dlg().folder(folder());
+        dlg().window("dlgImportPolozky", choose(target));
+        if (target == Goods) dlg().input(QStringLiteral("-"));
+        dlg().errorReport(QStringLiteral("zamietnuté"));
+        import();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sql(QStringLiteral("SELECT group_concat(Cislo) FROM %1").arg(QLatin1String(table))),
+                 QStringList{"1"});
+        db::Dataset& d = target == Goods ? *fPolozky->sqlSklad : *fPolozky->sqlSluzby;
+        QCOMPARE(d.state(), db::Dataset::State::Browse);
+        QCOMPARE(d.recordCount(), 1);
+        QCOMPARE(fPolozky->typZmeny, quint8(2));
+    }
+
     void nothingToImport_data() {
         QTest::addColumn<QString>("file"); // what the folder holds under polozky.dbf
         QTest::addColumn<bool>("cancel");

@@ -19,7 +19,7 @@
 #include "platform/dataset.h"
 #include "platform/dbwidgets.h"
 #include "platform/radiogroup.h"
-#include "registers/registerwindow.h"
+#include "platform/toplevel.h"
 #include "registers/uPolozky.h"
 #include "support/environment.h"
 #include "support/registerfiles.h"
@@ -515,7 +515,7 @@ private slots:
                       dialogs::Ok, dialogs::Ok);
         });
         TfPolozky& w = *fPolozky;
-        registers::showWindow(&w);
+        toplevel::show(&w);
         const QList<std::pair<QWidget*, const char*>> buttons = {
             {w.tshSluzby, "btVlozSluzbu"},    {w.tshSluzby, "btZmazPraca"}, {w.tshSluzby, "btZmenaDphSluzby"},
             {w.tshSluzby, "btImportPolozky"}, {w.tshTovar, "btVlozTovar"},  {w.tshTovar, "btZmazTovar"},

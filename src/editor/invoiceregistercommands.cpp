@@ -1,13 +1,22 @@
-// The main window's commands of the invoice register: showing its window and storing the invoice.
+// The main window's commands of the invoice register: showing its window, storing the invoice, and
+// a new or another database for it.
 #include <QLineEdit>
 
 #include "editor/uFaktura.h"
 #include "platform/dialogs.h"
-#include "registers/registerwindow.h"
+#include "platform/toplevel.h"
 #include "registers/uDoklady.h"
 
 void TfUdaje::btDatabazaClick() {
-    registers::showWindow(fFaktury);
+    toplevel::show(fFaktury);
+}
+
+void TfUdaje::mnNoveFakturyClick() {
+    fFaktury->btNovaFakturyClick();
+}
+
+void TfUdaje::mnPripojFakturyClick() {
+    fFaktury->btPripojFakturyClick();
 }
 
 void TfUdaje::btUlozFakDBClick() {

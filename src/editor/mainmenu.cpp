@@ -1,5 +1,6 @@
-// The main window's toolbar and main menu. Every entry starts disabled and is enabled when a
-// command is bound to it; the register commands wait for their databases besides.
+// The main window's toolbar and main menu: every entry with its command. The register commands
+// start disabled; each register enables its own when its database binds. All others are enabled
+// from the start.
 #include "editor/uFaktura.h"
 
 #include <QAction>
@@ -9,13 +10,14 @@
 
 #include "platform/clicklabel.h"
 #include "platform/toolicons.h"
-#include "registers/uDoklady.h"
-#include "registers/uPolozky.h"
-#include "registers/uZoznam.h"
 
 namespace {
 
 using toolicons::Icon;
+using Command = void (TfUdaje::*)();
+
+// Whether an entry waits for its register's database to be enabled.
+enum Needs : bool { Always = false, Database = true };
 
 struct Button {
     QAction* TfUdaje::*member;
@@ -23,37 +25,40 @@ struct Button {
     const char* text;
     const char* hint;
     Icon icon;
-    bool barAfter;            // a separator follows
-    void (TfUdaje::*click)(); // the command, or none yet: the button stays disabled
+    bool barAfter; // a separator follows
+    Command click;
+    Needs needs;
 };
 
 // The toolbar, left to right.
 const Button toolbar[] = {
-    {&TfUdaje::btNova, "btNova", "Nová", "Nová faktúra", Icon::New, false, &TfUdaje::MenuItem20Click},
+    {&TfUdaje::btNova, "btNova", "Nová", "Nová faktúra", Icon::New, false, &TfUdaje::MenuItem20Click, Always},
     {&TfUdaje::btOtvor, "btOtvor", "Otvoriť", "Otvoriť existujúcu faktúru", Icon::Open, false,
-     &TfUdaje::MenuItem2Click},
-    {&TfUdaje::btPdf, "btPdf", "Export", "Vytvorí faktúru v PDF formáte", Icon::Export, true, &TfUdaje::btPdfClick},
+     &TfUdaje::MenuItem2Click, Always},
+    {&TfUdaje::btPdf, "btPdf", "Export", "Vytvorí faktúru v PDF formáte", Icon::Export, true,
+     &TfUdaje::btPdfClick, Always},
     {&TfUdaje::btDatabaza, "btDatabaza", "Faktúry", "Zobrazí databázu faktúr", Icon::Invoices, false,
-     nullptr},
+     &TfUdaje::btDatabazaClick, Database},
     {&TfUdaje::btUlozFakDB, "btUlozFakDB", "Uložiť faktúru", "Uloží faktúru do databázy", Icon::StoreInvoice,
-     true, nullptr},
+     true, &TfUdaje::btUlozFakDBClick, Database},
     {&TfUdaje::btOdberatelia, "btOdberatelia", "Odberatelia", "Zobrazí databázu odberateľov.",
-     Icon::Customers, false, nullptr},
+     Icon::Customers, false, &TfUdaje::btOdberateliaClick, Database},
     {&TfUdaje::btUlozOdb, "btUlozOdb", "Uložiť odbrateľa ",
-     "Uloží zadané údaje odberateľa do databázy odberateľov", Icon::StoreCustomer, true, nullptr},
+     "Uloží zadané údaje odberateľa do databázy odberateľov", Icon::StoreCustomer, true,
+     &TfUdaje::btUlozOdbClick, Database},
     {&TfUdaje::btPolozky, "btPolozky", "Sklad", "Zobrazí databázu tovarov a služieb", Icon::Stock, true,
-     nullptr},
+     &TfUdaje::btPolozkyClick, Database},
     {&TfUdaje::btVymaz, "btVymaz", "Odstrániť položku", "Vymaže položku v aktuálnom riadku", Icon::DeleteItem,
-     false, &TfUdaje::btVymazClick},
+     false, &TfUdaje::btVymazClick, Always},
     {&TfUdaje::btVymazVse, "btVymazVse", "Vyčistiť tabuľku", "Odstráni všetky položky z tabuľky",
-     Icon::ClearTable, true, &TfUdaje::btVymazVseClick},
+     Icon::ClearTable, true, &TfUdaje::btVymazVseClick, Always},
     {&TfUdaje::dtVytvor, "dtVytvor", "Náhľad",
      "Vytvorí a zobrazí faktúru na monitore tak, ako bude vytlačená.", Icon::Preview, false,
-     &TfUdaje::dtVytvorClick},
+     &TfUdaje::dtVytvorClick, Always},
     {&TfUdaje::btTlac, "btTlac", "Tlačiť", "Zobrazí dialog pre nastavenie tlačiarne a tlač.", Icon::Print,
-     true, &TfUdaje::btTlacClick},
+     true, &TfUdaje::btTlacClick, Always},
     {&TfUdaje::btExit, "btExit", " Exit", "Ukončí program KELVARO.", Icon::Exit, false,
-     &TfUdaje::MenuItem8Click},
+     &TfUdaje::MenuItem8Click, Always},
 };
 
 // The main menu: a menu's own line starts it, its entries follow; a line without a member is a
@@ -63,59 +68,79 @@ struct MenuLine {
     QAction* TfUdaje::*entry;
     const char* name;
     const char* text;
-    void (TfUdaje::*click)(); // the command, or none yet: the entry stays disabled
+    Command click;
+    Needs needs;
 };
 
 const MenuLine mainMenu[] = {
-    {&TfUdaje::mnSubor, nullptr, "mnSubor", " Súbor  ", nullptr},
-    {nullptr, &TfUdaje::MenuItem20, "MenuItem20", "Nová faktúra", &TfUdaje::MenuItem20Click},
-    {nullptr, &TfUdaje::MenuItem2, "MenuItem2", "Otvoriť", &TfUdaje::MenuItem2Click},
-    {nullptr, &TfUdaje::sbUlozFak, "sbUlozFak", "Uložiť do súboru", &TfUdaje::sbUlozFakClick},
-    {nullptr, &TfUdaje::MenuItem4, "MenuItem4", "Uložiť do súboru ako ...", &TfUdaje::MenuItem4Click},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::mnPDF, "mnPDF", "Export do *.pdf", &TfUdaje::btPdfClick},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::mnStrana, "mnStrana", "Nastavenie strany", &TfUdaje::mnStranaClick},
-    {nullptr, &TfUdaje::mnNastavTlac, "mnNastavTlac", "Nastaviť tlačiareň", &TfUdaje::mnNastavTlacClick},
-    {nullptr, &TfUdaje::mnTlac, "mnTlac", "Tlačiť", &TfUdaje::btTlacClick},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::MenuItem8, "MenuItem8", "Exit", &TfUdaje::MenuItem8Click},
+    {&TfUdaje::mnSubor, nullptr, "mnSubor", " Súbor  ", nullptr, Always},
+    {nullptr, &TfUdaje::MenuItem20, "MenuItem20", "Nová faktúra", &TfUdaje::MenuItem20Click, Always},
+    {nullptr, &TfUdaje::MenuItem2, "MenuItem2", "Otvoriť", &TfUdaje::MenuItem2Click, Always},
+    {nullptr, &TfUdaje::sbUlozFak, "sbUlozFak", "Uložiť do súboru", &TfUdaje::sbUlozFakClick, Always},
+    {nullptr, &TfUdaje::MenuItem4, "MenuItem4", "Uložiť do súboru ako ...", &TfUdaje::MenuItem4Click, Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::mnPDF, "mnPDF", "Export do *.pdf", &TfUdaje::btPdfClick, Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::mnStrana, "mnStrana", "Nastavenie strany", &TfUdaje::mnStranaClick, Always},
+    {nullptr, &TfUdaje::mnNastavTlac, "mnNastavTlac", "Nastaviť tlačiareň", &TfUdaje::mnNastavTlacClick,
+     Always},
+    {nullptr, &TfUdaje::mnTlac, "mnTlac", "Tlačiť", &TfUdaje::btTlacClick, Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::MenuItem8, "MenuItem8", "Exit", &TfUdaje::MenuItem8Click, Always},
 
-    {&TfUdaje::mnZoznamy, nullptr, "mnZoznamy", " Zoznamy - databázy  ", nullptr},
-    {nullptr, &TfUdaje::mnFaktury, "mnFaktury", "Zoznam faktúr", nullptr},
-    {nullptr, &TfUdaje::mnUlozFakDb, "mnUlozFakDb", "Uložiť faktúru do zoznamu", nullptr},
-    {nullptr, &TfUdaje::mnNoveFaktury, "mnNoveFaktury", "Nová databáza faktúr", nullptr},
-    {nullptr, &TfUdaje::mnPripojFaktury, "mnPripojFaktury", "Pripojiť databázu faktúr", nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::mnZoznamOdber, "mnZoznamOdber", "Zoznam odberateľov", nullptr},
-    {nullptr, &TfUdaje::mnUlozOdber, "mnUlozOdber", "Uložiť odberateľa", nullptr},
-    {nullptr, &TfUdaje::mnNovaDBodberatel, "mnNovaDBodberatel", "Nová databáza odberateľov", nullptr},
-    {nullptr, &TfUdaje::mnPripojDBodberatel, "mnPripojDBodberatel", "Pripojiť databázu odberateľov", nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::mnSklad, "mnSklad", "Sklad - služby", nullptr},
-    {nullptr, &TfUdaje::mnNovySklad, "mnNovySklad", "Nová databáza skladu", nullptr},
-    {nullptr, &TfUdaje::mnPripojSklad, "mnPripojSklad", "Pripojiť databázu skladu", nullptr},
+    {&TfUdaje::mnZoznamy, nullptr, "mnZoznamy", " Zoznamy - databázy  ", nullptr, Always},
+    {nullptr, &TfUdaje::mnFaktury, "mnFaktury", "Zoznam faktúr", &TfUdaje::btDatabazaClick, Database},
+    {nullptr, &TfUdaje::mnUlozFakDb, "mnUlozFakDb", "Uložiť faktúru do zoznamu", &TfUdaje::btUlozFakDBClick,
+     Database},
+    {nullptr, &TfUdaje::mnNoveFaktury, "mnNoveFaktury", "Nová databáza faktúr", &TfUdaje::mnNoveFakturyClick,
+     Always},
+    {nullptr, &TfUdaje::mnPripojFaktury, "mnPripojFaktury", "Pripojiť databázu faktúr",
+     &TfUdaje::mnPripojFakturyClick, Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::mnZoznamOdber, "mnZoznamOdber", "Zoznam odberateľov", &TfUdaje::btOdberateliaClick,
+     Database},
+    {nullptr, &TfUdaje::mnUlozOdber, "mnUlozOdber", "Uložiť odberateľa", &TfUdaje::btUlozOdbClick, Database},
+    {nullptr, &TfUdaje::mnNovaDBodberatel, "mnNovaDBodberatel", "Nová databáza odberateľov",
+     &TfUdaje::mnNovaDBodberatelClick, Always},
+    {nullptr, &TfUdaje::mnPripojDBodberatel, "mnPripojDBodberatel", "Pripojiť databázu odberateľov",
+     &TfUdaje::mnPripojDBodberatelClick, Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::mnSklad, "mnSklad", "Sklad - služby", &TfUdaje::btPolozkyClick, Database},
+    {nullptr, &TfUdaje::mnNovySklad, "mnNovySklad", "Nová databáza skladu", &TfUdaje::mnNovySkladClick,
+     Always},
+    {nullptr, &TfUdaje::mnPripojSklad, "mnPripojSklad", "Pripojiť databázu skladu",
+     &TfUdaje::mnPripojSkladClick, Always},
 
-    {&TfUdaje::mnDodavatel, nullptr, "mnDodavatel", " Dodávateľ  ", nullptr},
-    {nullptr, &TfUdaje::MenuItem13, "MenuItem13", "Osobné údaje", &TfUdaje::MenuItem13Click},
+    {&TfUdaje::mnDodavatel, nullptr, "mnDodavatel", " Dodávateľ  ", nullptr, Always},
+    {nullptr, &TfUdaje::MenuItem13, "MenuItem13", "Osobné údaje", &TfUdaje::MenuItem13Click, Always},
 
-    {&TfUdaje::mnNastroje, nullptr, "mnNastroje", " Nástroje  ", nullptr},
-    {nullptr, &TfUdaje::mnVymaz, "mnVymaz", "Odstrániť položku", &TfUdaje::btVymazClick},
-    {nullptr, &TfUdaje::mnVymazVse, "mnVymazVse", "Odstrániť všetky položky", &TfUdaje::btVymazVseClick},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::mnZobrazFakturu, "mnZobrazFakturu", "Zobraziť faktúru", &TfUdaje::dtVytvorClick},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::mnMoznosti, "mnMoznosti", "Možnosti", &TfUdaje::mnMoznostiClick},
+    {&TfUdaje::mnNastroje, nullptr, "mnNastroje", " Nástroje  ", nullptr, Always},
+    {nullptr, &TfUdaje::mnVymaz, "mnVymaz", "Odstrániť položku", &TfUdaje::btVymazClick, Always},
+    {nullptr, &TfUdaje::mnVymazVse, "mnVymazVse", "Odstrániť všetky položky", &TfUdaje::btVymazVseClick,
+     Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::mnZobrazFakturu, "mnZobrazFakturu", "Zobraziť faktúru", &TfUdaje::dtVytvorClick,
+     Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::mnMoznosti, "mnMoznosti", "Možnosti", &TfUdaje::mnMoznostiClick, Always},
 
-    {&TfUdaje::mnPomoc, nullptr, "mnPomoc", " Pomoc  ", nullptr},
-    {nullptr, &TfUdaje::mnManual, "mnManual", "Manuál", &TfUdaje::mnManualClick},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
-    {nullptr, &TfUdaje::mnAplikacia, "mnAplikacia", "O aplikácii", &TfUdaje::mnAplikaciaClick},
+    {&TfUdaje::mnPomoc, nullptr, "mnPomoc", " Pomoc  ", nullptr, Always},
+    {nullptr, &TfUdaje::mnManual, "mnManual", "Manuál", &TfUdaje::mnManualClick, Always},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, Always},
+    {nullptr, &TfUdaje::mnAplikacia, "mnAplikacia", "O aplikácii", &TfUdaje::mnAplikaciaClick, Always},
 };
 
 } // namespace
 
 void TfUdaje::vytvorMenu() {
+    // Every entry runs its command through the general error report, after an open cell editor
+    // is committed: toolbar buttons take no focus, so the editor is still open when one is clicked.
+    const auto entry = [this](QAction* a, const char* name, Command click, Needs needs) {
+        a->setObjectName(QLatin1String(name));
+        a->setEnabled(needs == Always);
+        connect(a, &QAction::triggered, this, [this, click] { prikaz([this, click] { (this->*click)(); }); });
+    };
+
     tbHlavny = addToolBar(QStringLiteral("Nástroje"));
     tbHlavny->setObjectName(QStringLiteral("tbHlavny"));
     tbHlavny->setMovable(false);
@@ -124,14 +149,12 @@ void TfUdaje::vytvorMenu() {
     tbHlavny->setFocusPolicy(Qt::NoFocus);
     for (const Button& b : toolbar) {
         auto* a = new QAction(toolicons::icon(b.icon), QString::fromUtf8(b.text), this);
-        a->setObjectName(QLatin1String(b.name));
-        a->setEnabled(false);
         a->setToolTip(QString::fromUtf8(b.hint));
         a->setStatusTip(a->toolTip());
+        entry(a, b.name, b.click, b.needs);
         tbHlavny->addAction(a);
         if (b.barAfter) tbHlavny->addSeparator();
         this->*b.member = a;
-        if (b.click) spoj(a, b.click);
     }
 
     QMenu* menu = nullptr;
@@ -144,39 +167,11 @@ void TfUdaje::vytvorMenu() {
             menu->addSeparator();
         } else {
             QAction* a = menu->addAction(QString::fromUtf8(m.text));
-            a->setObjectName(QLatin1String(m.name));
-            a->setEnabled(false);
+            entry(a, m.name, m.click, m.needs);
             this->*m.entry = a;
-            if (m.click) spoj(a, m.click);
         }
     }
 
     connect(btPoradove, &QPushButton::clicked, this, [this] { prikaz([this] { btPoradoveClick(); }); });
     connect(Label30, &ClickLabel::clicked, this, [this] { prikaz([this] { Label30Click(); }); });
-
-    // Enabled by the customer register's binding.
-    for (QAction* a : {btOdberatelia, mnZoznamOdber})
-        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btOdberateliaClick(); }); });
-    for (QAction* a : {btUlozOdb, mnUlozOdber})
-        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btUlozOdbClick(); }); });
-
-    // New and connect act on a register window whether or not it is shown.
-    auto registerCommand = [this](QAction* a, const std::function<void()>& command) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, [this, command] { prikaz(command); });
-    };
-    // The invoice register's commands wait for its database to be enabled.
-    for (QAction* a : {btDatabaza, mnFaktury})
-        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btDatabazaClick(); }); });
-    for (QAction* a : {btUlozFakDB, mnUlozFakDb})
-        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btUlozFakDBClick(); }); });
-    registerCommand(mnNoveFaktury, [] { fFaktury->btNovaFakturyClick(); });
-    registerCommand(mnPripojFaktury, [] { fFaktury->btPripojFakturyClick(); });
-    registerCommand(mnNovaDBodberatel, [] { fZoznam->btNovaOdberatelClick(); });
-    registerCommand(mnPripojDBodberatel, [] { fZoznam->btPripojDatClick(); });
-    registerCommand(mnNovySklad, [] { fPolozky->btNovaSkladClick(); });
-    registerCommand(mnPripojSklad, [] { fPolozky->btPripojDatClick(); });
-    // The stock commands are enabled by the stock database's binding.
-    for (QAction* a : {btPolozky, mnSklad})
-        connect(a, &QAction::triggered, this, [this] { prikaz([this] { btPolozkyClick(); }); });
 }

@@ -1,6 +1,5 @@
 #include "editor/uFaktura.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -362,12 +361,6 @@ void TfUdaje::vytvorOvladace() {
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w))
             w->setFixedHeight(21);
     }
-}
-
-void TfUdaje::spoj(QAction* action, void (TfUdaje::*method)()) {
-    action->setEnabled(true);
-    connect(action, &QAction::triggered, this,
-            [this, method] { prikaz([this, method] { (this->*method)(); }); });
 }
 
 void TfUdaje::prikaz(const std::function<void()>& command) {

@@ -186,6 +186,13 @@ public:
     void MenuItem13Click();
     void btDatabazaClick();
     void btUlozFakDBClick();
+    // A new or another database for a register, whether or not its window is shown.
+    void mnNoveFakturyClick();
+    void mnPripojFakturyClick();
+    void mnNovaDBodberatelClick();
+    void mnPripojDBodberatelClick();
+    void mnNovySkladClick();
+    void mnPripojSkladClick();
     void mnMoznostiClick();
     void mnManualClick();
     void mnAplikaciaClick();
@@ -224,8 +231,6 @@ public:
 
     // Runs a command through the general error report, after ending an open cell editor.
     void prikaz(const std::function<void()>& command);
-    // Binds an action to a command of this window and enables it.
-    void spoj(QAction* action, void (TfUdaje::*method)());
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -11,6 +11,7 @@
 #include "output/paintercanvas.h"
 #include "output/uNahlad.h"
 #include "platform/picturebox.h"
+#include "platform/toplevel.h"
 #include "settings/uNastavene.h"
 
 namespace {
@@ -129,8 +130,5 @@ void TfUdaje::dtVytvorClick() {
     if (!kontrola()) return;
     kresliFakturu(1.0f);
     fNahlad->edZoom->setText(QStringLiteral("100%"));
-    if (fNahlad->isMinimized()) fNahlad->showNormal();
-    fNahlad->show();
-    fNahlad->raise();
-    fNahlad->activateWindow();
+    toplevel::show(fNahlad);
 }

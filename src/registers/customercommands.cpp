@@ -1,11 +1,11 @@
 // The main window's commands that lead to the customer register.
 #include "editor/uFaktura.h"
 #include "platform/dialogs.h"
-#include "registers/registerwindow.h"
+#include "platform/toplevel.h"
 #include "registers/uZoznam.h"
 
 void TfUdaje::btOdberateliaClick() {
-    registers::showWindow(fZoznam);
+    toplevel::show(fZoznam);
 }
 
 void TfUdaje::btUlozOdbClick() {
@@ -13,4 +13,12 @@ void TfUdaje::btUlozOdbClick() {
                          QStringLiteral("Chcete uložiť odberateľa do zoznamu?"), dialogs::Kind::Confirmation,
                          dialogs::Ok | dialogs::Cancel) == dialogs::Ok)
         fZoznam->Uloz();
+}
+
+void TfUdaje::mnNovaDBodberatelClick() {
+    fZoznam->btNovaOdberatelClick();
+}
+
+void TfUdaje::mnPripojDBodberatelClick() {
+    fZoznam->btPripojDatClick();
 }

@@ -40,11 +40,4 @@ QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content) {
     return tools;
 }
 
-void showWindow(QWidget* window) {
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 } // namespace registers

@@ -21,8 +21,4 @@ StatusBar* pathStatusBar(QWidget* parent, const char* name, int width);
 // the window's content between them, taking the room left.
 QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content = nullptr);
 
-// Shows a window that lives for the whole run without blocking the main window: a minimised one
-// is restored first, then it is shown, raised and activated.
-void showWindow(QWidget* window);
-
 } // namespace registers

@@ -357,7 +357,3 @@ void TfPolozky::btZmazPracaClick() {
 void TfPolozky::sqlSluzbyBeforePost() {
     sqlSluzby->field(QStringLiteral("Predaj")).setDate(QDate::currentDate());
 }
-
-void TfUdaje::btPolozkyClick() {
-    registers::showWindow(fPolozky);
-}

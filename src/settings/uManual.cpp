@@ -8,6 +8,7 @@
 
 #include "editor/uFaktura.h"
 #include "platform/named.h"
+#include "platform/toplevel.h"
 
 TfManual* fManual = nullptr;
 
@@ -62,8 +63,5 @@ void TfManual::showEvent(QShowEvent* e) {
 }
 
 void TfUdaje::mnManualClick() {
-    if (fManual->isMinimized()) fManual->showNormal();
-    fManual->show();
-    fManual->raise();
-    fManual->activateWindow();
+    toplevel::show(fManual);
 }

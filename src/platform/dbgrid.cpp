@@ -188,6 +188,12 @@ void DbGrid::flushEdits() {
     closeOpenEditor();
 }
 
+void DbGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    // A grid made lower (a panel shown above it) still shows the current record.
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+}
+
 void DbGrid::keyPressEvent(QKeyEvent* e) {
     if (!m_dataset || !m_dataset->isActive() || m_dataset->isBusy()) {
         QTableView::keyPressEvent(e);

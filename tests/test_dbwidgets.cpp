@@ -14,8 +14,8 @@
 #include "platform/potranslator.h"
 #include "registers/schema.h"
 #include "support/dialogscript.h"
-#include "support/userinput.h"
 #include "support/registerfiles.h"
+#include "support/userinput.h"
 
 using db::Dataset;
 using db::DbNavigator;
@@ -372,6 +372,53 @@ private slots:
         QCOMPARE(SqlFile(path).value(QStringLiteral("SELECT Cena FROM Sluzby WHERE Cislo = 1")).toDouble(),
                  1.5);
         VERIFY_DIALOGS(*dlg);
+    }
+
+    // The report is a real window that takes the focus from the control holding the text: the
+    // text is reported once and waits there for the correction.
+    void refusedTextIsReportedOnce_data() {
+        QTest::addColumn<bool>("inGrid");
+        QTest::newRow("bound edit") << false;
+        QTest::newRow("grid cell") << true;
+    }
+    void refusedTextIsReportedOnce() {
+        QFETCH(bool, inGrid);
+        db::DbEdit price(window.get());
+        window->layout()->addWidget(&price);
+        price.setField(services.get(), QStringLiteral("Cena"));
+        ScriptedDialogs dlg;
+        dlg->errorReport(QStringLiteral("\"1.5\" nie je platné číslo pre pole \"Cena\"."), [this] {
+            QDialog report(window.get());
+            report.setModal(true);
+            report.show();
+            report.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &report);
+        });
+        showWindow();
+        if (inGrid) {
+            clickCell(grid, 0, 2);
+        } else {
+            price.setFocus();
+            price.selectAll();
+        }
+        type(window.get(), QStringLiteral("1.5"));
+        QTest::mouseClick(navigator->button(DbNavigator::Post), Qt::LeftButton);
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        VERIFY_DIALOGS(*dlg);
+        QCOMPARE(services->state(), Dataset::State::Edit);
+        QLineEdit* typed =
+            inGrid ? static_cast<db::DbGridDelegate*>(grid->itemDelegate())->openEditor() : &price;
+        QVERIFY(typed);
+        QCOMPARE(typed->text(), QStringLiteral("1.5"));
+
+        typed->setFocus();
+        typed->selectAll();
+        type(typed, QStringLiteral("1,5"));
+        QTest::mouseClick(navigator->button(DbNavigator::Post), Qt::LeftButton);
+        QCOMPARE(services->state(), Dataset::State::Browse);
+        QCOMPARE(SqlFile(path).value(QStringLiteral("SELECT Cena FROM Sluzby WHERE Cislo = 1")).toDouble(),
+                 1.5);
     }
 
     void hookDialogWhileTheGridMoves_data() {

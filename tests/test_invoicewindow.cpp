@@ -428,6 +428,26 @@ private slots:
         QCOMPARE(fFaktury->dbgPolozky->model()->rowCount(), zmazana ? 0 : 2);
     }
 
+    // The overview panel takes height from the list: the chosen invoice stays in sight.
+    void overviewKeepsTheChosenInvoiceInSight() {
+        program = std::make_unique<StartedProgram>([](TestFolders& f, DialogScript&) {
+            SqlFile subor(f.inProgram("DB/doklady.db"));
+            for (int i = 1; i <= 8; ++i)
+                subor.exec(
+                    QStringLiteral("INSERT INTO Faktury (Doklad, Dat_vznik) VALUES ('%1', '2024-01-0%1')")
+                        .arg(i));
+        });
+        zobraz();
+        navigator(db::DbNavigator::Last);
+        const auto naOciach = [this] {
+            return grid().viewport()->rect().contains(grid().visualRect(grid().currentIndex()));
+        };
+        QVERIFY(naOciach());
+        QTest::mouseClick(fFaktury->chbPrehlad, Qt::LeftButton);
+        QTRY_VERIFY(naOciach());
+        QCOMPARE(fFaktury->sqlFaktury->field("Doklad").text(), "8");
+    }
+
     void overviewEditsOnlyAfterEdit() {
         program = programSRegistrami();
         faktura(w(), "1", {{riadok("K", "R1"), 0}});

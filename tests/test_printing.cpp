@@ -4,9 +4,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <memory>
 
@@ -14,6 +20,7 @@
 #include "output/pagelayout.h"
 #include "output/printing.h"
 #include "output/uNahlad.h"
+#include "platform/potranslator.h"
 #include "settings/uNastavene.h"
 #include "support/document.h"
 #include "support/environment.h"
@@ -58,6 +65,32 @@ QStringList prvyRiadok(const RecordingCanvas& c) {
 
 QAction* akcia(const char* name) {
     return fUdaje->findChild<QAction*>(QLatin1String(name));
+}
+
+// Every text a dialog shows: its title, captions, buttons and the entries of its lists, but for
+// the lists of printers and paper sizes, which are names.
+QStringList textyDialogu(QDialog& d) {
+    d.show();
+    // The print dialog's options are shown too.
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+        if (b->objectName().isEmpty() && b->text().contains(QLatin1String(">>"))) b->click();
+    QCoreApplication::processEvents();
+    QStringList texty{d.windowTitle()};
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&d)) continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texty << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texty << b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            texty << g->title();
+        else if (auto* c = qobject_cast<QComboBox*>(w); c && c->objectName() != QLatin1String("printers") &&
+                                                        c->objectName() != QLatin1String("pageSizeCombo"))
+            for (int i = 0; i < c->count(); ++i)
+                texty << c->itemText(i);
+    }
+    d.hide();
+    return texty;
 }
 
 } // namespace
@@ -415,6 +448,42 @@ private slots:
         VERIFY_DIALOGS(dlg());
         QVERIFY2(pdfInfo(subor("f.pdf")).value("Page size").startsWith(strana),
                  qPrintable(pdfInfo(subor("f.pdf")).value("Page size")));
+    }
+
+    // The print, printer set-up and page set-up dialogs are the toolkit's own: the program's
+    // catalogue puts every text they show into Slovak.
+    void printDialogsSpeakSlovak_data() {
+        QTest::addColumn<bool>("nastavenieStrany");
+        QTest::newRow("print dialog") << false;
+        QTest::newRow("page set-up") << true;
+    }
+    void printDialogsSpeakSlovak() {
+        QFETCH(bool, nastavenieStrany);
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        auto texty = [&] {
+            std::unique_ptr<QDialog> d;
+            if (nastavenieStrany)
+                d = std::make_unique<QPageSetupDialog>(&p);
+            else
+                d = std::make_unique<QPrintDialog>(&p);
+            return textyDialogu(*d);
+        };
+        const QStringList anglicke = texty();
+        PoTranslator sk;
+        QVERIFY(sk.load(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po")));
+        QCoreApplication::installTranslator(&sk);
+        const QStringList slovenske = texty();
+        QCoreApplication::removeTranslator(&sk);
+
+        // A few words and the names of units are the same in both languages, and so are digits.
+        const QStringList mena = {"OK", "Pica (P̸)", "Didot (DD)", "Cicero (CC)"};
+        const QRegularExpression slovo(QStringLiteral("\\p{L}{2}"));
+        QStringList neprelozene;
+        for (const QString& t : slovenske)
+            if (anglicke.contains(t) && t.contains(slovo) && !mena.contains(t)) neprelozene << t;
+        QVERIFY2(neprelozene.isEmpty(), qPrintable(neprelozene.join(QStringLiteral(" | "))));
+        QVERIFY(slovenske.size() > 10);
     }
 };
 

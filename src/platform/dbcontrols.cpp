@@ -234,7 +234,9 @@ void FieldLink::typed() {
 }
 
 void FieldLink::finished() {
-    if (m_dirty) errors::run([this] { flushEdits(); });
+    // A message box ends the editing too: reporting the text again from there would stack a second
+    // report over the first.
+    if (m_dirty && !focusTakenByDialog(m_control)) errors::run([this] { flushEdits(); });
 }
 
 void FieldLink::flushEdits() {

@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
@@ -11,6 +11,11 @@ namespace db {
 bool confirmDelete() {
     return dialogs::message(QString(), QCoreApplication::translate("Dataset", "Delete record?"),
                             dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) == dialogs::Ok;
+}
+
+bool focusTakenByDialog(const QWidget* control) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != control->window();
 }
 
 // Every change of the grid's current cell passes here first: moving to another row moves the
@@ -46,6 +51,14 @@ void DbGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     // typing puts the record into Edit: what the user typed must stay.
     if (auto* line = qobject_cast<QLineEdit*>(editor); line && line->isModified()) return;
     QStyledItemDelegate::setEditorData(editor, index);
+}
+
+bool DbGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    // A message box about the cell's text takes the focus: the editor stays open with the text for
+    // correcting, rather than writing it again and closing.
+    if (event->type() == QEvent::FocusOut)
+        if (auto* editor = qobject_cast<QWidget*>(object); editor && focusTakenByDialog(editor)) return false;
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void DbGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
@@ -173,6 +186,12 @@ void DbGrid::flushEdits() {
         if (editor->text() != f.text()) f.setText(editor->text()); // an error leaves the editor open
     }
     closeOpenEditor();
+}
+
+void DbGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    // A grid made lower (a panel shown above it) still shows the current record.
+    if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 void DbGrid::keyPressEvent(QKeyEvent* e) {

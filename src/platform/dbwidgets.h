@@ -20,6 +20,10 @@ namespace db {
 // true when the user confirmed.
 bool confirmDelete();
 
+// Whether a modal dialog (the error report of what the control holds, say) has taken the focus
+// from the control: its editing only pauses then, and what was typed waits for the next post.
+bool focusTakenByDialog(const QWidget* control);
+
 class DbGrid;
 
 class DbGridDelegate : public QStyledItemDelegate {
@@ -32,6 +36,9 @@ public:
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     QLineEdit* openEditor() const { return m_editor; }
     QModelIndex openEditorIndex() const { return m_editorIndex; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     DbGrid* m_grid;
@@ -64,6 +71,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend class DbGridDelegate;

@@ -34,8 +34,9 @@ DialogScript& DialogScript::message(const QString& caption, const QString& text,
     return *this;
 }
 
-DialogScript& DialogScript::errorReport(const QString& textPart) {
+DialogScript& DialogScript::errorReport(const QString& textPart, std::function<void()> whileShown) {
     Expected e;
+    e.whileShown = std::move(whileShown);
     e.type = Type::Message;
     e.message = {errors::reportCaption(), textPart, dialogs::Kind::Error, dialogs::Ok | dialogs::Abort};
     e.textContains = true;
@@ -131,6 +132,7 @@ dialogs::Button DialogScript::message(const dialogs::Message& m) {
                         .arg(describe(e->message), describe(m));
         return refuse;
     }
+    if (e->whileShown) e->whileShown();
     return e->answer;
 }
 

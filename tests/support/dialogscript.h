@@ -18,7 +18,8 @@ public:
     DialogScript& message(const QString& caption, const QString& text, dialogs::Kind kind,
                           dialogs::Buttons buttons, dialogs::Button answer);
     // Expects the general error report whose text contains the given part; answers OK (go on).
-    DialogScript& errorReport(const QString& textPart);
+    // `whileShown` plays what happens while the report is on screen (it takes the focus, say).
+    DialogScript& errorReport(const QString& textPart, std::function<void()> whileShown = {});
     // Expects a file dialog; the check may look at the request. nullopt answers Cancel.
     DialogScript& file(std::optional<QString> answer,
                        std::function<void(const dialogs::FileRequest&)> check = {});
@@ -55,6 +56,7 @@ private:
         dialogs::Message message;
         bool textContains = false;
         dialogs::Button answer = dialogs::NoButton;
+        std::function<void()> whileShown;
         std::optional<QString> text;
         std::function<void(const dialogs::FileRequest&)> fileCheck;
         std::function<void(const dialogs::InputRequest&)> inputCheck;

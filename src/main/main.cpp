@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     vytvorOkna();
     fUdaje->show();
     const int rc = QApplication::exec();
-    zrusOkna();
+    koniecProgramu();
     return rc;
 }

@@ -100,15 +100,19 @@ void DbGrid::setDataset(Dataset* dataset) {
     connect(dataset, &Dataset::stateChanged, this, [this] {
         if (!m_dataset->isEditing()) closeOpenEditor(); // posted or cancelled: the cell shows the record
     });
-    setColumns(m_columns);
+    showColumns();
 }
 
 void DbGrid::setColumns(const QList<GridColumn>& columns) {
     m_columns = columns;
     if (!m_model) return;
     m_model->setColumns(columns);
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, columns[i].width);
+    showColumns();
+}
+
+void DbGrid::showColumns() {
+    for (int i = 0; i < m_columns.size(); ++i)
+        setColumnWidth(i, m_columns[i].width);
     syncCurrent();
 }
 

@@ -69,6 +69,8 @@ private:
     friend class DbGridDelegate;
     friend class DbGridSelection;
     bool acceptCurrent(const QModelIndex& index);
+    // The columns' widths, and the current cell where the dataset is.
+    void showColumns();
     void syncCurrent();
     void startEditing();
     void closeOpenEditor();

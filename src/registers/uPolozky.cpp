@@ -74,8 +74,8 @@ db::DbGrid* grid(QWidget* parent, const char* name, db::Dataset* d, const QList<
                  bool readOnly) {
     auto* g = named(new db::DbGrid(parent), name);
     g->setReadOnly(readOnly);
+    g->setColumns(columns); // before the dataset: the grid is laid out once, with its own columns
     g->setDataset(d);
-    g->setColumns(columns);
     return g;
 }
 

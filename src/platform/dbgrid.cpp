@@ -85,10 +85,6 @@ void DbGrid::setDataset(Dataset* dataset) {
     }
     setModel(m_model);
     delete oldSelection;
-    if (QItemSelectionModel* defaultSelection = selectionModel()) {
-        setSelectionModel(new DbGridSelection(m_model, this));
-        delete defaultSelection;
-    }
     delete oldModel;
     if (!dataset) return;
     dataset->attachEditor(this);
@@ -101,6 +97,17 @@ void DbGrid::setDataset(Dataset* dataset) {
         if (!m_dataset->isEditing()) closeOpenEditor(); // posted or cancelled: the cell shows the record
     });
     showColumns();
+}
+
+void DbGrid::setSelectionModel(QItemSelectionModel* selection) {
+    // The view makes a plain selection as it takes the model; the grid's own takes its place at
+    // once, before anything is connected to the plain one.
+    if (m_model && selection && selection->model() == m_model && !dynamic_cast<DbGridSelection*>(selection)) {
+        QTableView::setSelectionModel(new DbGridSelection(m_model, this));
+        delete selection;
+        return;
+    }
+    QTableView::setSelectionModel(selection);
 }
 
 void DbGrid::setColumns(const QList<GridColumn>& columns) {

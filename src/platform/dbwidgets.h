@@ -61,6 +61,8 @@ public:
 
     // Writes an open cell editor's text into the record (the dataset asks before every post).
     void flushEdits() override;
+    // Every selection over the grid's model lets the dataset decide each move of the current cell.
+    void setSelectionModel(QItemSelectionModel* selection) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

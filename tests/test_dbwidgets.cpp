@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <memory>
@@ -14,8 +15,8 @@
 #include "platform/potranslator.h"
 #include "registers/schema.h"
 #include "support/dialogscript.h"
-#include "support/userinput.h"
 #include "support/registerfiles.h"
+#include "support/userinput.h"
 
 using db::Dataset;
 using db::DbNavigator;
@@ -141,6 +142,21 @@ private slots:
         QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("05.03.2024"));
         QCOMPARE(m->index(1, 3).data().toString(), QString());
         QCOMPARE(grid->columnWidth(1), 350);
+    }
+
+    // A grid given its columns before it is first shown lays them out as it shows: its scroll bar
+    // spans every column, as it does for columns given once the grid is shown.
+    void columnsGivenBeforeTheFirstShowAreLaidOut() {
+        QList<db::GridColumn> wide = serviceColumns;
+        wide[1].width = 900;
+        grid->setColumns(wide);
+        showWindow();
+        const int laidOut = grid->horizontalScrollBar()->maximum();
+        QVERIFY(laidOut > 0);
+        grid->setColumns(serviceColumns);
+        QTRY_COMPARE(grid->horizontalScrollBar()->maximum(), 0);
+        grid->setColumns(wide);
+        QTRY_COMPARE(grid->horizontalScrollBar()->maximum(), laidOut);
     }
 
     void checkBoxColumnAndReadOnlyGrid() {

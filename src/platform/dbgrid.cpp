@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "platform/dbwidgets.h"
@@ -118,8 +119,13 @@ void DbGrid::setColumns(const QList<GridColumn>& columns) {
 }
 
 void DbGrid::showColumns() {
-    for (int i = 0; i < m_columns.size(); ++i)
-        setColumnWidth(i, m_columns[i].width);
+    {
+        // A grid with its first resize still to come lays itself out then; told of each width now,
+        // it would also lay itself out at the next pass of the event loop, shown or not.
+        const QSignalBlocker quiet(testAttribute(Qt::WA_PendingResizeEvent) ? horizontalHeader() : nullptr);
+        for (int i = 0; i < m_columns.size(); ++i)
+            setColumnWidth(i, m_columns[i].width);
+    }
     syncCurrent();
 }
 

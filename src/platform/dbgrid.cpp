@@ -84,7 +84,7 @@ void DbGrid::setDataset(Dataset* dataset) {
         m_model->setReadOnly(m_readOnly);
         if (!m_columns.isEmpty()) m_model->setColumns(m_columns);
     }
-    setModel(m_model);
+    beforeFirstResize([this] { setModel(m_model); });
     delete oldSelection;
     delete oldModel;
     if (!dataset) return;
@@ -119,14 +119,21 @@ void DbGrid::setColumns(const QList<GridColumn>& columns) {
 }
 
 void DbGrid::showColumns() {
-    {
-        // A grid with its first resize still to come lays itself out then; told of each width now,
-        // it would also lay itself out at the next pass of the event loop, shown or not.
-        const QSignalBlocker quiet(testAttribute(Qt::WA_PendingResizeEvent) ? horizontalHeader() : nullptr);
+    beforeFirstResize([this] {
         for (int i = 0; i < m_columns.size(); ++i)
             setColumnWidth(i, m_columns[i].width);
-    }
+    });
     syncCurrent();
+}
+
+void DbGrid::beforeFirstResize(const std::function<void()>& change) {
+    // A grid with its first resize still to come lays itself out then, once. Told by its titles of
+    // each column and width now, it would lay itself out at once and again at the next pass of the
+    // event loop, shown or not.
+    const bool later = testAttribute(Qt::WA_PendingResizeEvent);
+    const QSignalBlocker columns(later ? horizontalHeader() : nullptr);
+    const QSignalBlocker rows(later ? verticalHeader() : nullptr);
+    change();
 }
 
 void DbGrid::setReadOnly(bool readOnly) {

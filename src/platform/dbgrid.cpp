@@ -1,11 +1,11 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include "platform/dbwidgets.h"
 #include "platform/dialogs.h"
+#include "platform/tablelayout.h"
 
 namespace db {
 
@@ -84,7 +84,7 @@ void DbGrid::setDataset(Dataset* dataset) {
         m_model->setReadOnly(m_readOnly);
         if (!m_columns.isEmpty()) m_model->setColumns(m_columns);
     }
-    beforeFirstResize([this] { setModel(m_model); });
+    changeBeforeFirstResize(this, [this] { setModel(m_model); });
     delete oldSelection;
     delete oldModel;
     if (!dataset) return;
@@ -119,21 +119,11 @@ void DbGrid::setColumns(const QList<GridColumn>& columns) {
 }
 
 void DbGrid::showColumns() {
-    beforeFirstResize([this] {
+    changeBeforeFirstResize(this, [this] {
         for (int i = 0; i < m_columns.size(); ++i)
             setColumnWidth(i, m_columns[i].width);
     });
     syncCurrent();
-}
-
-void DbGrid::beforeFirstResize(const std::function<void()>& change) {
-    // A grid with its first resize still to come lays itself out then, once. Told by its titles of
-    // each column and width now, it would lay itself out at once and again at the next pass of the
-    // event loop, shown or not.
-    const bool later = testAttribute(Qt::WA_PendingResizeEvent);
-    const QSignalBlocker columns(later ? horizontalHeader() : nullptr);
-    const QSignalBlocker rows(later ? verticalHeader() : nullptr);
-    change();
 }
 
 void DbGrid::setReadOnly(bool readOnly) {

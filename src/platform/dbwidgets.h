@@ -73,8 +73,6 @@ private:
     bool acceptCurrent(const QModelIndex& index);
     // The columns' widths, and the current cell where the dataset is.
     void showColumns();
-    // Runs a change of the columns; before the grid's first resize, without laying it out.
-    void beforeFirstResize(const std::function<void()>& change);
     void syncCurrent();
     void startEditing();
     void closeOpenEditor();

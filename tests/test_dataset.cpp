@@ -160,6 +160,54 @@ private slots:
         if (content == "-" && !path.isEmpty()) QVERIFY(!QFile::exists(path)); // never created
     }
 
+    // A detail with no master record reads nothing, yet a column its table lacks is named at once
+    // (reading alone would not notice: SQLite takes a quoted name it cannot find for a text).
+    void detailWithoutMasterRecordNamesAMissingColumn() {
+        QTemporaryDir folder;
+        const QString path =
+            copyTemplate(QStringLiteral("format_p.db"), folder.filePath(QStringLiteral("stary.db")));
+        SqlFile(path).exec(QStringLiteral("ALTER TABLE TOVAR DROP COLUMN Objem"));
+        db::Connection c;
+        c.open(path);
+        Dataset stock(c, schema::sklad());
+        Dataset moves(c, schema::tovar());
+        moves.setMaster(&stock, QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
+        stock.open();
+        const QString message = errorOf([&] { moves.open(); });
+        QVERIFY2(message.contains(QStringLiteral("chýba stĺpec Objem")), qPrintable(message));
+        QVERIFY(!moves.isActive());
+    }
+
+    // Only a plain name goes into a statement: anything else could change what the statement does.
+    void quotesOnlyPlainNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("quoted"); // empty: refused
+        QTest::newRow("name") << "ID_Sklad"
+                              << "\"ID_Sklad\"";
+        QTest::newRow("underscore first") << "_a1"
+                                          << "\"_a1\"";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("digit first") << "1a"
+                                     << "";
+        QTest::newRow("quote") << "a\"b"
+                               << "";
+        QTest::newRow("blank") << "a b"
+                               << "";
+        QTest::newRow("Slovak letter") << "Číslo"
+                                       << "";
+        QTest::newRow("statement") << "x; DROP TABLE SKLAD"
+                                   << "";
+    }
+    void quotesOnlyPlainNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, quoted);
+        QString got;
+        const QString message = errorOf([&] { got = db::quoteName(name); });
+        QCOMPARE(got, quoted);
+        QCOMPARE(message.isEmpty(), !quoted.isEmpty());
+    }
+
     void postedInsertHoldsItsKeyForTheDetail() {
         addGoods(*goods, 7, QStringLiteral("Skrutka"), 0.25, 10.0);
         const qint64 key = goods->field(QStringLiteral("ID_Sklad")).integer();

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <memory>
@@ -141,6 +142,30 @@ private slots:
         QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("05.03.2024"));
         QCOMPARE(m->index(1, 3).data().toString(), QString());
         QCOMPARE(grid->columnWidth(1), 350);
+    }
+
+    // A grid given its rows and columns before it is first shown lays them out as it shows: its
+    // scroll bars span every row and column, as they do for a grid given them once shown.
+    void rowsAndColumnsGivenBeforeTheFirstShowAreLaidOut() {
+        SqlFile file(path);
+        for (int i = 3; i <= 60; ++i)
+            file.exec(QStringLiteral("INSERT INTO Sluzby (Cislo, Nazov) VALUES (?, ?)"),
+                      {i, QStringLiteral("Služba %1").arg(i)});
+        services->refresh();
+        QList<db::GridColumn> wide = serviceColumns;
+        wide[1].width = 900;
+        db::DbGrid early(window.get());
+        window->layout()->addWidget(&early);
+        early.setColumns(wide);
+        early.setDataset(services.get());
+        showWindow();
+        const QPoint laidOut(early.horizontalScrollBar()->maximum(), early.verticalScrollBar()->maximum());
+        QVERIFY(laidOut.x() > 0 && laidOut.y() > 0);
+        early.setDataset(nullptr);
+        QTRY_COMPARE(early.verticalScrollBar()->maximum(), 0);
+        early.setDataset(services.get());
+        QTRY_COMPARE(QPoint(early.horizontalScrollBar()->maximum(), early.verticalScrollBar()->maximum()),
+                     laidOut);
     }
 
     void checkBoxColumnAndReadOnlyGrid() {

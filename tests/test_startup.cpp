@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "editor/startup.h"
 #include "editor/uFaktura.h"
 #include "output/uNahlad.h"
 #include "platform/paths.h"
@@ -75,6 +76,17 @@ QList<qsizetype> controlTextSizes() {
     return sizes;
 }
 
+// The files of the databases the process holds open.
+QStringList openDatabaseFiles() {
+    QStringList files;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System))
+        if (fd.symLinkTarget().endsWith(QStringLiteral(".db")))
+            files << QFileInfo(fd.symLinkTarget()).fileName();
+    files.sort();
+    return files;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -97,6 +109,18 @@ private slots:
         fUdaje->btExit->trigger();
         VERIFY_DIALOGS(*dlg);
         QCOMPARE(TestFolders::read(folders.inProgram(QStringLiteral("oldcislo.ini"))), QByteArray("\r\n"));
+    }
+
+    // The end of the program closes every register's database; the windows are left to the end of
+    // the process.
+    void endOfProgramClosesEveryDatabase() {
+        StartedProgram program;
+        QCOMPARE(openDatabaseFiles(),
+                 (QStringList{QStringLiteral("doklady.db"), QStringLiteral("odberatel.db"),
+                              QStringLiteral("polozky.db")}));
+        koniecProgramu();
+        QCOMPARE(openDatabaseFiles(), QStringList());
+        QVERIFY(fUdaje && fFaktury && fPolozky && fZoznam);
     }
 
     void exitCancelledChangesNothing() {

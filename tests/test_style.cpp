@@ -2,16 +2,19 @@
 #include <QtTest>
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
 
 #include "platform/caption.h"
+#include "platform/deferredicon.h"
 #include "platform/programstyle.h"
 
 namespace {
@@ -79,6 +82,28 @@ QImage tallScrollBar(QStyle* style) {
     return bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A grid's column titles, sections of the given widths, drawn with the given style; the first
+// one pressed when asked.
+QImage columnTitles(QStyle* style, const QList<int>& widths, bool pressed) {
+    QStandardItemModel model(1, int(widths.size()));
+    QHeaderView header(Qt::Horizontal);
+    header.setStyle(style);
+    header.setModel(&model);
+    header.setHighlightSections(true);
+    int width = 0;
+    for (int i = 0; i < widths.size(); ++i) {
+        model.setHeaderData(i, Qt::Horizontal, QStringLiteral("Názov položky %1").arg(i));
+        header.resizeSection(i, widths[i]);
+        width += widths[i];
+    }
+    QItemSelectionModel selection(&model);
+    header.setSelectionModel(&selection);
+    if (pressed)
+        selection.select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    header.resize(width + 20, 24);
+    return header.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Where the marks of an image lie.
 QRect extent(const QImage& image) {
     QRect r;
@@ -144,6 +169,48 @@ private slots:
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
         ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
         QCOMPARE(tallScrollBar(&program), tallScrollBar(fusion.get()));
+    }
+
+    // Column titles, stretched from the style's own narrow section, are the style's own at any
+    // width, in any place along the header and in any state.
+    void columnTitlesAsTheStyleDrawsThem_data() {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("one wide section") << QList<int>{300} << false;
+        QTest::newRow("first, middle and last") << QList<int>{40, 250, 120} << false;
+        QTest::newRow("narrow sections") << QList<int>{7, 8, 3} << false;
+        QTest::newRow("highlighted section") << QList<int>{200, 150} << true;
+    }
+    void columnTitlesAsTheStyleDrawsThem() {
+        QFETCH(QList<int>, widths);
+        QFETCH(bool, pressed);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (int twice = 0; twice < 2; ++twice) // drawn from the picture kept the first time
+            QCOMPARE(columnTitles(&program, widths, pressed), columnTitles(fusion.get(), widths, pressed));
+    }
+
+    // An icon made at its first use is made once and then draws as the icon it made, in every mode.
+    void deferredIconDrawsAsTheIconItMade() {
+        QPixmap picture(16, 16);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.fillRect(QRect(3, 3, 10, 10), QColor(0x2f, 0x6f, 0xb3));
+        }
+        int made = 0;
+        const QIcon deferred = deferredIcon([&] {
+            ++made;
+            return QIcon(picture);
+        });
+        const QIcon direct(picture);
+        QCOMPARE(made, 0);
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+            for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(8, 8)}) {
+                QCOMPARE(deferred.actualSize(size, mode), direct.actualSize(size, mode));
+                QCOMPARE(deferred.pixmap(size, mode).toImage(), direct.pixmap(size, mode).toImage());
+            }
+        QCOMPARE(made, 1);
     }
 
     // A line edit's panel, stretched from the style's own panel at a small size, is the style's

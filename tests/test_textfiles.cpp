@@ -125,6 +125,33 @@ private slots:
         QCOMPARE(textfiles::regularFileSize(path), -1);
     }
 
+    // A bounded read takes a whole file up to the limit and one byte more of a larger one, also
+    // from where reading stands.
+    void readsAtMostOneByteOverTheLimit_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty") << 0 << 0 << 0;
+        QTest::newRow("below the limit") << 100 << 0 << 100;
+        QTest::newRow("at the limit") << 1000 << 0 << 1000;
+        QTest::newRow("one byte over") << 1001 << 0 << 1001;
+        QTest::newRow("far over") << 200000 << 0 << 1001;
+        QTest::newRow("the rest after a header") << 1100 << 200 << 900;
+    }
+    void readsAtMostOneByteOverTheLimit() {
+        QFETCH(int, size);
+        QFETCH(int, from);
+        QFETCH(int, expected);
+        TestFolders folders;
+        const QString path = folders.inWork(QStringLiteral("data.bin"));
+        const QByteArray bytes = randomBytes(size);
+        TestFolders::write(path, bytes);
+        QFile f;
+        textfiles::openRegular(f, path);
+        QVERIFY(f.seek(from));
+        QCOMPARE(textfiles::readAtMost(f, 1000, path), bytes.mid(from, expected));
+    }
+
     void settingLinesAreCutAfterAWholeCharacter() {
         TestFolders folders;
         const QString path = folders.inWork(QStringLiteral("settings.ini"));

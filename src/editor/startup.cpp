@@ -48,6 +48,10 @@ void zrusOkna() {
     delete fUdaje;
 }
 
+void koniecProgramu() {
+    registers::Binding::closeAll();
+}
+
 void TfUdaje::fUdajeCreate() {
     translation::install(QStringLiteral("sk"));
     // Numbers are read and written with the decimal comma everywhere (platform/numbers), whatever

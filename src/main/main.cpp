@@ -13,7 +13,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     vytvorOkna();
     fUdaje->show();
+    // Each control asks to be polished by the style at the first pass of the event loop. Showing
+    // the main window polished its own; every other window polishes its controls as it is first
+    // shown, so the start does not wait for the windows nobody sees yet.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     const int rc = QApplication::exec();
-    zrusOkna();
+    koniecProgramu();
     return rc;
 }

@@ -2,7 +2,6 @@
 
 #include <QAtomicInteger>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,12 +33,21 @@ void exec(QSqlDatabase db, const QString& sql, const QString& failure) {
     if (!q.exec(sql)) throw Error(failure + QStringLiteral(" ") + q.lastError().text());
 }
 
+// A plain identifier: an ASCII letter or '_', then ASCII letters, digits or '_'.
+bool isIdentifier(const QString& name) {
+    const auto letter = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    };
+    if (name.isEmpty() || !letter(name.front().unicode())) return false;
+    for (const QChar c : name)
+        if (!letter(c.unicode()) && !(c.unicode() >= u'0' && c.unicode() <= u'9')) return false;
+    return true;
+}
+
 } // namespace
 
 QString quoteName(const QString& name) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!identifier.match(name).hasMatch())
-        throw Error(QStringLiteral("Neplatný názov v databáze: \"%1\".").arg(name));
+    if (!isIdentifier(name)) throw Error(QStringLiteral("Neplatný názov v databáze: \"%1\".").arg(name));
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 
 #include "platform/dbwidgets.h"
+#include "platform/deferredicon.h"
 #include "platform/errors.h"
 
 namespace db {
@@ -81,7 +82,8 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < buttonCount; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(QLatin1String(buttonNames[i]));
-        button->setIcon(glyph(Button(i), palette().color(QPalette::ButtonText)));
+        button->setIcon(deferredIcon(
+            [b = Button(i), color = palette().color(QPalette::ButtonText)] { return glyph(b, color); }));
         button->setFixedSize(25, 25);
         // Buttons take no focus: an open cell editor stays where it is and is written by the post.
         button->setFocusPolicy(Qt::NoFocus);

@@ -248,8 +248,7 @@ Table readFile(const QString& path, const QList<Column>& columns, int key) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw FileError(textfiles::openError(path, f.errorString()));
     // The file may have grown since it was looked at: never read more than the limit.
-    const QByteArray bytes = f.read(maxFileBytes + 1);
-    if (f.error() != QFileDevice::NoError) throw FileError(textfiles::openError(path, f.errorString()));
+    const QByteArray bytes = textfiles::readAtMost(f, maxFileBytes, path);
     if (bytes.size() > maxFileBytes) throw FileError(textfiles::openError(path, tooLarge));
     return read(bytes, path, columns, key);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/dbwidgets.h"
 #include "platform/dialogs.h"
+#include "platform/tablelayout.h"
 
 namespace db {
 
@@ -96,12 +97,8 @@ void DbGrid::setDataset(Dataset* dataset) {
         m_model->setReadOnly(m_readOnly);
         if (!m_columns.isEmpty()) m_model->setColumns(m_columns);
     }
-    setModel(m_model);
+    changeBeforeFirstResize(this, [this] { setModel(m_model); });
     delete oldSelection;
-    if (QItemSelectionModel* defaultSelection = selectionModel()) {
-        setSelectionModel(new DbGridSelection(m_model, this));
-        delete defaultSelection;
-    }
     delete oldModel;
     if (!dataset) return;
     dataset->attachEditor(this);
@@ -113,15 +110,32 @@ void DbGrid::setDataset(Dataset* dataset) {
     connect(dataset, &Dataset::stateChanged, this, [this] {
         if (!m_dataset->isEditing()) closeOpenEditor(); // posted or cancelled: the cell shows the record
     });
-    setColumns(m_columns);
+    showColumns();
+}
+
+void DbGrid::setSelectionModel(QItemSelectionModel* selection) {
+    // The view makes a plain selection as it takes the model; the grid's own takes its place at
+    // once, before anything is connected to the plain one.
+    if (m_model && selection && selection->model() == m_model && !dynamic_cast<DbGridSelection*>(selection)) {
+        QTableView::setSelectionModel(new DbGridSelection(m_model, this));
+        delete selection;
+        return;
+    }
+    QTableView::setSelectionModel(selection);
 }
 
 void DbGrid::setColumns(const QList<GridColumn>& columns) {
     m_columns = columns;
     if (!m_model) return;
     m_model->setColumns(columns);
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, columns[i].width);
+    showColumns();
+}
+
+void DbGrid::showColumns() {
+    changeBeforeFirstResize(this, [this] {
+        for (int i = 0; i < m_columns.size(); ++i)
+            setColumnWidth(i, m_columns[i].width);
+    });
     syncCurrent();
 }
 

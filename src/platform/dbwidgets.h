@@ -68,6 +68,8 @@ public:
 
     // Writes an open cell editor's text into the record (the dataset asks before every post).
     void flushEdits() override;
+    // Every selection over the grid's model lets the dataset decide each move of the current cell.
+    void setSelectionModel(QItemSelectionModel* selection) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -77,6 +79,8 @@ private:
     friend class DbGridDelegate;
     friend class DbGridSelection;
     bool acceptCurrent(const QModelIndex& index);
+    // The columns' widths, and the current cell where the dataset is.
+    void showColumns();
     void syncCurrent();
     void startEditing();
     void closeOpenEditor();

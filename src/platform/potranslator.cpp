@@ -189,7 +189,7 @@ bool PoTranslator::load(const QString& path) {
     try {
         QFile f;
         textfiles::openRegular(f, path);
-        bytes = f.read(translation::maxCatalogueBytes + 1);
+        bytes = textfiles::readAtMost(f, translation::maxCatalogueBytes, path);
     } catch (const FileError&) {
         return false;
     }

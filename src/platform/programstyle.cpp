@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QIconEngine>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
@@ -13,39 +12,9 @@
 #include <functional>
 #include <qdrawutil.h>
 
+#include "platform/deferredicon.h"
+
 namespace {
-
-// A standard picture of a style, taken from the style when something first draws it or asks
-// about it.
-class DeferredIcon : public QIconEngine {
-public:
-    DeferredIcon(QStyle* style, QStyle::StandardPixmap which) : m_style(style), m_which(which) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override { return new DeferredIcon(*this); }
-
-private:
-    const QIcon& icon() {
-        if (!m_taken && m_style) m_icon = m_style->standardIcon(m_which);
-        m_taken = true;
-        return m_icon;
-    }
-    QPointer<QStyle> m_style;
-    QStyle::StandardPixmap m_which;
-    QIcon m_icon;
-    bool m_taken = false;
-};
 
 bool isFusion(const QStyle* style) {
     return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
@@ -71,6 +40,27 @@ void drawGroupBoxFrame(const QStyle* style, const QStyleOption* option, QPainter
     painter->fillRect(QRect(f.right(), f.top() + 2, 1, f.height() - 3), grey);
 }
 
+// Whether what the painter draws lands pixel for pixel on its device (no scaling, no rotation).
+bool drawsPixelForPixel(const QPainter* painter) {
+    return painter->deviceTransform().type() <= QTransform::TxTranslate &&
+           painter->device()->devicePixelRatio() == 1;
+}
+
+// What `draw` puts into a transparent picture of the given size, drawn once for each key and kept.
+QPixmap sample(const QString& key, QSize size, const std::function<void(QPainter*, const QRect&)>& draw) {
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        draw(&p, image.rect());
+        p.end();
+        picture = QPixmap::fromImage(image);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
+}
+
 // The panel of a line edit, as the base style draws it at a small size for the same look (state,
 // colours, frame), stretched over the edit: corners as they are, sides and middle from their middle
 // pixels. The style draws the panel as a rounded outline with smoothed corners, which cost more
@@ -78,14 +68,13 @@ void drawGroupBoxFrame(const QStyle* style, const QStyleOption* option, QPainter
 bool drawStretchedPanel(const QStyle* base, const QStyleOption* option, QPainter* painter,
                         const QWidget* widget) {
     constexpr int corner = 5;
-    constexpr int sample = 2 * corner + 1;
+    constexpr int size = 2 * corner + 1;
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
     const QWidget* holder = edit ? edit->parentWidget() : nullptr;
     if (!frame || frame->lineWidth <= 0 || !holder || qobject_cast<const QAbstractSpinBox*>(holder) ||
-        qobject_cast<const QComboBox*>(holder) || option->rect.width() < sample ||
-        option->rect.height() < sample || painter->deviceTransform().type() > QTransform::TxTranslate ||
-        painter->device()->devicePixelRatio() != 1)
+        qobject_cast<const QComboBox*>(holder) || option->rect.width() < size ||
+        option->rect.height() < size || !drawsPixelForPixel(painter))
         return false;
     const QString key = QStringLiteral("zorvan-lineedit-%1-%2-%3-%4-%5")
                             .arg(quint32(option->state))
@@ -93,19 +82,50 @@ bool drawStretchedPanel(const QStyle* base, const QStyleOption* option, QPainter
                             .arg(frame->lineWidth)
                             .arg(quint32(frame->features))
                             .arg(int(option->direction));
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
+    const QPixmap picture = sample(key, QSize(size, size), [&](QPainter* p, const QRect& r) {
         QStyleOptionFrame small(*frame);
-        small.rect = QRect(0, 0, sample, sample);
-        QImage image(sample, sample, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        base->drawPrimitive(QStyle::PE_PanelLineEdit, &small, &p, widget);
-        p.end();
-        picture = QPixmap::fromImage(image);
-        QPixmapCache::insert(key, picture);
-    }
+        small.rect = r;
+        base->drawPrimitive(QStyle::PE_PanelLineEdit, &small, p, widget);
+    });
     qDrawBorderPixmap(painter, option->rect, QMargins(corner, corner, corner, corner), picture);
+    return true;
+}
+
+// The section of a horizontal header (a grid's column title) as the base style draws it narrow
+// for the same look and height, stretched over the section's width: its edges as they are, the
+// columns between them from the middle one. The style shades a section from top to bottom only,
+// so every column between the edges is the same; drawn at its own width, a section wider than 95
+// pixels has its lines handed to other threads, whose waking cost more than all the rest of
+// painting the grid's titles.
+bool drawStretchedHeaderSection(const QStyle* base, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) {
+    constexpr int edge = 3;
+    constexpr int width = 2 * edge + 1;
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (!header || header->orientation != Qt::Horizontal || option->rect.width() <= width ||
+        option->rect.height() <= 0 || !drawsPixelForPixel(painter))
+        return false;
+    const auto* header2 = qstyleoption_cast<const QStyleOptionHeaderV2*>(option);
+    const QString key = QStringLiteral("zorvan-headersection-%1-%2-%3-%4-%5-%6")
+                            .arg(quint32(option->state))
+                            .arg(option->palette.cacheKey())
+                            .arg(int(header->position))
+                            .arg(header2 && header2->isSectionDragTarget)
+                            .arg(option->rect.height())
+                            .arg(int(option->direction));
+    const QPixmap picture =
+        sample(key, QSize(width, option->rect.height()), [&](QPainter* p, const QRect& r) {
+            if (header2) {
+                QStyleOptionHeaderV2 narrow(*header2);
+                narrow.rect = r;
+                base->drawControl(QStyle::CE_HeaderSection, &narrow, p, widget);
+            } else {
+                QStyleOptionHeader narrow(*header);
+                narrow.rect = r;
+                base->drawControl(QStyle::CE_HeaderSection, &narrow, p, widget);
+            }
+        });
+    qDrawBorderPixmap(painter, option->rect, QMargins(edge, 0, edge, 0), picture);
     return true;
 }
 
@@ -117,10 +137,7 @@ bool drawStretchedPanel(const QStyle* base, const QStyleOption* option, QPainter
 // the painter does not draw pixel for pixel.
 bool drawInTiles(const QRect& rect, QPainter* painter, const std::function<void(QPainter*)>& draw) {
     constexpr int tile = 95;
-    if ((rect.width() <= tile && rect.height() <= tile) ||
-        painter->deviceTransform().type() > QTransform::TxTranslate ||
-        painter->device()->devicePixelRatio() != 1)
-        return false;
+    if ((rect.width() <= tile && rect.height() <= tile) || !drawsPixelForPixel(painter)) return false;
     for (int y = 0; y < rect.height(); y += tile) {
         for (int x = 0; x < rect.width(); x += tile) {
             QImage piece(std::min(tile, rect.width() - x), std::min(tile, rect.height() - y),
@@ -162,6 +179,9 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+    if (element == CE_HeaderSection && isFusion(baseStyle()) &&
+        drawStretchedHeaderSection(baseStyle(), option, painter, widget))
+        return;
     const auto draw = [&](QPainter* p) { QProxyStyle::drawControl(element, option, p, widget); };
     if (element != CE_ToolBar || !isFusion(baseStyle()) || !drawInTiles(option->rect, painter, draw))
         draw(painter);
@@ -171,7 +191,9 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
                                  const QWidget* widget) const {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton ||
         standardIcon == SP_ToolBarVerticalExtensionButton)
-        return QIcon(new DeferredIcon(baseStyle(), standardIcon));
+        return deferredIcon([style = QPointer<QStyle>(baseStyle()), standardIcon] {
+            return style ? style->standardIcon(standardIcon) : QIcon();
+        });
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
 

@@ -5,6 +5,8 @@
 //   cost more than painting all the main window's fields;
 // - the panel of a line edit drawn by the style once for each look, small, and stretched over each
 //   edit: drawing its rounded outline anew for each edit cost more than the rest of the edits;
+// - the sections of a grid's column titles drawn by the style once for each look, narrow, and
+//   stretched over each section, so that the toolkit does not hand their lines to other threads;
 // - scroll bars and the toolbar's background drawn in small tiles, so that the toolkit does not
 //   hand their fills to other threads, whose waking was most of the waiting at the first paint;
 // - the arrows of the toolbar's and the menu bar's overflow buttons, which show only when a bar is

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "platform/tablelayout.h"
+
 StringGridDelegate::StringGridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
 QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -64,10 +66,14 @@ bool StringGridDelegate::commitOpenEditor() {
 }
 
 StringGrid::StringGrid(int columns, int rows, const QStringList& titles, QWidget* parent)
-    : QTableWidget(rows - (titles.isEmpty() ? 0 : 1), columns, parent), m_hasTitle(!titles.isEmpty()),
-      m_alignment(columns, Qt::AlignLeft), m_readOnly(columns, false),
-      m_delegate(new StringGridDelegate(this)) {
+    : QTableWidget(parent), m_hasTitle(!titles.isEmpty()), m_alignment(columns, Qt::AlignLeft),
+      m_readOnly(columns, false), m_delegate(new StringGridDelegate(this)) {
     setItemDelegate(m_delegate);
+    verticalHeader()->setDefaultSectionSize(22);
+    changeBeforeFirstResize(this, [&] {
+        setRowCount(rows - fixedRows());
+        setColumnCount(columns);
+    });
     if (m_hasTitle) {
         setHorizontalHeaderLabels(titles);
         // The header reports a press only for the left button and not on a column border, so the
@@ -78,7 +84,6 @@ StringGrid::StringGrid(int columns, int rows, const QStringList& titles, QWidget
         horizontalHeader()->hide();
     }
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(22);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);

@@ -132,6 +132,18 @@ void openRegular(QFile& file, const QString& path) {
     }
 }
 
+QByteArray readAtMost(QFile& file, qint64 limit, const QString& path) {
+    // The file may still grow: reading goes on to its end or past the limit.
+    QByteArray bytes = file.read(std::clamp<qint64>(file.size() - file.pos(), 0, limit) + 1);
+    while (bytes.size() <= limit && file.error() == QFileDevice::NoError) {
+        const QByteArray more = file.read(std::min<qint64>(64 * 1024, limit + 1 - bytes.size()));
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
+    if (file.error() != QFileDevice::NoError) throw FileError(openError(path, file.errorString()));
+    return bytes;
+}
+
 qint64 regularFileSize(const QString& path) {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;

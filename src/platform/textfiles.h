@@ -46,6 +46,11 @@ QList<QByteArray> splitLines(const QByteArray& bytes, qsizetype maxLines, qsizet
 // file cannot be opened.
 void openRegular(QFile& file, const QString& path);
 
+// Reads an open file to its end, but at most limit + 1 bytes: more than limit bytes tell the caller
+// the file is too large. Room is taken only for what the file holds, not for the limit. Throws
+// FileError (naming `path`) when reading fails.
+QByteArray readAtMost(QFile& file, qint64 limit, const QString& path);
+
 // The size of the regular file under the name (following links), or -1 when the name holds none:
 // nothing, a folder, a device or a FIFO.
 qint64 regularFileSize(const QString& path);

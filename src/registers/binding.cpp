@@ -255,6 +255,11 @@ void Binding::postAllEdits() {
         b->postEdits();
 }
 
+void Binding::closeAll() {
+    for (Binding* b : std::as_const(everyBinding()))
+        b->m_connection.close();
+}
+
 bool registerBound(const Binding& binding) {
     if (binding.isBound()) return true;
     warn(QStringLiteral("Databáza %1 nie je pripojená.").arg(binding.description().word));

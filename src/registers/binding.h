@@ -67,6 +67,8 @@ public:
     void postEdits();
     // The same for every register, at the end of the program.
     static void postAllEdits();
+    // Closes every register's database file (at the end of the program).
+    static void closeAll();
 
 private:
     // What the path file names: nothing when there is no path file; throws FileError when it is

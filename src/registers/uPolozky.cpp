@@ -74,8 +74,8 @@ db::DbGrid* grid(QWidget* parent, const char* name, db::Dataset* d, const QList<
                  bool readOnly) {
     auto* g = named(new db::DbGrid(parent), name);
     g->setReadOnly(readOnly);
+    g->setColumns(columns); // before the dataset: the grid is laid out once, with its own columns
     g->setDataset(d);
-    g->setColumns(columns);
     return g;
 }
 
@@ -159,12 +159,16 @@ TfPolozky::TfPolozky(QWidget* parent)
     btExit = registers::toolButton(this, "btExit", QStringLiteral("  Exit"));
     stbSklad = registers::pathStatusBar(this, "stbSklad", 500);
 
+    // The pages go into the tab control empty and are filled there: a filled page put in would
+    // tell each of its controls of its new place.
     pgcPolozky = named(new QTabWidget(this), "pgcPolozky");
-    tshTovar = vytvorTovar();
-    tshSluzby = vytvorSluzby();
+    tshTovar = named(new QWidget, "tshTovar");
+    tshSluzby = named(new QWidget, "tshSluzby");
     pgcPolozky->addTab(tshTovar, zalozka(45, QStringLiteral("TOVAR"), 44));
     pgcPolozky->addTab(tshSluzby, zalozka(48, QStringLiteral("SLUŽBY"), 45));
     pgcPolozky->setCurrentWidget(tshSluzby);
+    vytvorTovar();
+    vytvorSluzby();
 
     QBoxLayout* tools = registers::frame(this, stbSklad, pgcPolozky);
     tools->addWidget(btImportPolozky);
@@ -188,8 +192,8 @@ TfPolozky::~TfPolozky() {
     if (fPolozky == this) fPolozky = nullptr;
 }
 
-QWidget* TfPolozky::vytvorTovar() {
-    auto* page = named(new QWidget, "tshTovar");
+void TfPolozky::vytvorTovar() {
+    QWidget* page = tshTovar;
     dbnPolozky = navigator(page, "dbnPolozky", sqlSklad);
     btVlozTovar = button(page, "btVlozTovar", QStringLiteral("  Faktúrovať položku"));
     dbGrid1 = grid(page, "dbGrid1", sqlSklad,
@@ -222,11 +226,10 @@ QWidget* TfPolozky::vytvorTovar() {
 
     rozlozStranu(page,
                  {dbnPolozky, btVlozTovar, dbGrid1, lbZmeny, DBGrid2, btZmazTovar, rgZorad, gbDphTovaru});
-    return page;
 }
 
-QWidget* TfPolozky::vytvorSluzby() {
-    auto* page = named(new QWidget, "tshSluzby");
+void TfPolozky::vytvorSluzby() {
+    QWidget* page = tshSluzby;
     dbnPolozky1 = navigator(page, "dbnPolozky1", sqlSluzby);
     btVlozSluzbu = button(page, "btVlozSluzbu", QStringLiteral("  Faktúrovať položku"));
     dbgSluzby = grid(page, "dbgSluzby", sqlSluzby,
@@ -256,7 +259,6 @@ QWidget* TfPolozky::vytvorSluzby() {
 
     rozlozStranu(page, {dbnPolozky1, btVlozSluzbu, dbgSluzby, lbPraca, dbgPraca, btZmazPraca, rgZoradSluzby,
                         gbDphSluzby});
-    return page;
 }
 
 void TfPolozky::spojUdalosti() {

@@ -105,8 +105,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QWidget* vytvorTovar();
-    QWidget* vytvorSluzby();
+    // The controls of the goods and the services pages.
+    void vytvorTovar();
+    void vytvorSluzby();
     void spojUdalosti();
     // Runs a command of the window under the general error report, the grids' open cell editors
     // written into their records first.

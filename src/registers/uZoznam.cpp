@@ -175,8 +175,8 @@ void TfZoznam::vytvorPrehlad() {
 
 void TfZoznam::vytvorMriezku() {
     dbgZoznam = named(new db::DbGrid(this), "dbgZoznam");
+    dbgZoznam->setColumns(customers::gridColumns()); // before the dataset: laid out once, with these
     dbgZoznam->setDataset(sqlOdberatel);
-    dbgZoznam->setColumns(customers::gridColumns());
 }
 
 void TfZoznam::prikaz(const std::function<void()>& command) {

@@ -26,14 +26,7 @@ const QString prepisat = QStringLiteral("Faktúra číslo %1 sa v zozname už na
 
 // An item row with a code, at 1 € without VAT.
 QStringList tovar(const QString& kod, const QString& pocet) {
-    return {kod,
-            QStringLiteral("Tovar ") + kod,
-            pocet,
-            QStringLiteral("ks"),
-            QStringLiteral("1"),
-            QStringLiteral("0"),
-            QStringLiteral("0"),
-            QStringLiteral("0")};
+    return riadokZaEuro(kod, QStringLiteral("Tovar ") + kod, pocet);
 }
 
 QStringList textovy(const QString& nazov) {

@@ -23,14 +23,7 @@ const QString kontrola = QStringLiteral("Chcete vykonať kontrolu odpisu skladov
 const QString f = QStringLiteral("Fakturácia položky");
 
 QStringList riadok(const QString& kod, const QString& pocet) {
-    return {kod,
-            QStringLiteral("Položka ") + kod,
-            pocet,
-            QStringLiteral("ks"),
-            QStringLiteral("1"),
-            QStringLiteral("0"),
-            QStringLiteral("0"),
-            QStringLiteral("0")};
+    return riadokZaEuro(kod, QStringLiteral("Položka ") + kod, pocet);
 }
 
 // Every row of every table of a register file: nothing may change when an operation fails.

@@ -16,6 +16,10 @@ class TfUdaje;
 std::unique_ptr<StartedProgram>
 programSRegistrami(const std::function<void(TestFolders&, DialogScript&)>& prepare = {});
 
+// An item row's eight cells: code, name, quantity `pocet` in "ks", 1 € without VAT, no rate,
+// advance or discount.
+QStringList riadokZaEuro(const QString& kod, const QString& nazov, const QString& pocet);
+
 // Item row r of the editor: its eight cells and its origin.
 void polozka(TfUdaje& w, int r, const QStringList& bunky, int typ = 0);
 

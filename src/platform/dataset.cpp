@@ -836,19 +836,22 @@ void Dataset::checkBrowseMode() {
 // ---- Writing ---------------------------------------------------------------------------------
 
 void Dataset::writeInsert() {
-    QStringList names, marks;
-    for (int c = 0; c < m_table.columns.size(); ++c)
-        if (c != m_keyColumn) {
-            names << quoteName(m_table.columns[c].name);
-            marks << QStringLiteral("?");
-        }
+    if (m_insertSql.isEmpty()) {
+        QStringList names, marks;
+        for (int c = 0; c < m_table.columns.size(); ++c)
+            if (c != m_keyColumn) {
+                names << quoteName(m_table.columns[c].name);
+                marks << QStringLiteral("?");
+            }
+        m_insertSql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
     QVariantList values;
+    values.reserve(m_table.columns.size());
     for (int c = 0; c < m_table.columns.size(); ++c)
         if (c != m_keyColumn) values << toSql(m_table.columns[c], m_buffer[c]);
-    QSqlQuery& q =
-        statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                  values);
+    QSqlQuery& q = statement(m_insertSql, values);
     const bool written = q.exec();
     const QVariant key = q.lastInsertId();
     q.finish();

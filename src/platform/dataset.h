@@ -300,6 +300,7 @@ private:
 
     QList<FieldEditor*> m_editors;
     std::map<QString, QSqlQuery> m_statements;
+    QString m_insertSql;                    // the same for every insert: all columns but the key
     QSqlQuery m_unprepared;                 // the last statement that could not be prepared, to report why
     std::unique_ptr<NativeSelect> m_select; // the rows' SELECT, when read through SQLite itself
 };

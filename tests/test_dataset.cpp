@@ -448,6 +448,12 @@ private slots:
         QVERIFY(!marked(QStringLiteral("Stav"))); // no value is no unreadable value
         QCOMPARE(goods->field(QStringLiteral("Zmena")).text(), QStringLiteral("29.02.2024"));
         QVERIFY(!marked(QStringLiteral("Zmena")));
+        // Read again into the same rows: what another program mended is no longer marked.
+        SqlFile(stockPath).exec(QStringLiteral("UPDATE SKLAD SET Zmena = '2024-03-01' WHERE Cislo = 1"));
+        goods->refresh();
+        goods->first();
+        QVERIFY(!marked(QStringLiteral("Zmena")));
+        QCOMPARE(goods->field(QStringLiteral("Zmena")).text(), QStringLiteral("01.03.2024"));
     }
 
     // Rows are read through SQLite's own interface where the driver runs on the same library, and

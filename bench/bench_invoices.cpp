@@ -117,6 +117,17 @@ void fill(const QString& invoicePath, const QString& stockPath) {
     QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
+// "journal mode X, synchronous N" of a connection.
+QString journalAndSync(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    run(q, QStringLiteral("PRAGMA journal_mode"));
+    q.next();
+    const QString journal = q.value(0).toString();
+    run(q, QStringLiteral("PRAGMA synchronous"));
+    q.next();
+    return QStringLiteral("journal mode %1, synchronous %2").arg(journal, q.value(0).toString());
+}
+
 double ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
@@ -241,22 +252,46 @@ int main(int argc, char** argv) {
     fillEditor();
     std::vector<double> stores, raws;
     QSqlDatabase raw = withStock(QStringLiteral("raw"), invoicePath, stockPath);
-    {
-        QSqlQuery q(raw);
-        run(q, QStringLiteral("PRAGMA journal_mode"));
-        q.next();
-        const QString journal = q.value(0).toString();
-        run(q, QStringLiteral("PRAGMA synchronous"));
-        q.next();
-        std::printf("journal mode %s, synchronous %s on both connections\n", qPrintable(journal),
-                    qPrintable(q.value(0).toString()));
+    // Both sides commit to the same two files on the same disk, each commit synced as the settings say.
+    const QString settings = journalAndSync(raw);
+    int compared = 0;
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase program = QSqlDatabase::database(name, false);
+        if (name == QLatin1String("raw") || !program.databaseName().contains(QLatin1String("doklady.db")))
+            continue;
+        ++compared;
+        if (journalAndSync(program) != settings)
+            qFatal("the program's connection has %s, the raw one %s", qPrintable(journalAndSync(program)),
+                   qPrintable(settings));
     }
+    if (compared == 0) qFatal("the program's connection to the invoice file was not found");
+    std::printf("%s on both connections\n", qPrintable(settings));
     for (int n = 0; n < 21; ++n) {
         fUdaje->edFaktura->setText(QStringLiteral("S%1").arg(n));
         t.start();
         if (!fFaktury->uloz_DB()) qFatal("the store failed");
         stores.push_back(ms(t));
         raws.push_back(rawStore(raw, n));
+    }
+    {
+        // The same work on both sides: as many headers, item rows and stock movements.
+        QSqlQuery q(raw);
+        const QString count = QStringLiteral(
+            "SELECT (SELECT count(*) FROM Faktury WHERE Doklad LIKE '%1%'), (SELECT count(*) FROM Polozky p "
+            "JOIN Faktury f ON f.ID_Faktury = p.ID_Faktury WHERE f.Doklad LIKE '%1%'), "
+            "(SELECT count(*) FROM sklad.TOVAR WHERE Doklad LIKE '%1%')");
+        QStringList written;
+        for (const char* side : {"S", "R"}) {
+            run(q, count.arg(QLatin1String(side)));
+            q.next();
+            written << QStringLiteral("%1 headers, %2 item rows, %3 movements")
+                           .arg(q.value(0).toInt())
+                           .arg(q.value(1).toInt())
+                           .arg(q.value(2).toInt());
+        }
+        if (written[0] != written[1])
+            qFatal("uloz_DB wrote %s, the raw insert %s", qPrintable(written[0]), qPrintable(written[1]));
+        std::printf("each side wrote %s\n", qPrintable(written[0]));
     }
     raw.close();
     const double store = median(stores), plain = median(raws);

@@ -448,6 +448,92 @@ private slots:
         QVERIFY(!marked(QStringLiteral("Stav"))); // no value is no unreadable value
         QCOMPARE(goods->field(QStringLiteral("Zmena")).text(), QStringLiteral("29.02.2024"));
         QVERIFY(!marked(QStringLiteral("Zmena")));
+        // Read again into the same rows: what another program mended is no longer marked.
+        SqlFile(stockPath).exec(QStringLiteral("UPDATE SKLAD SET Zmena = '2024-03-01' WHERE Cislo = 1"));
+        goods->refresh();
+        goods->first();
+        QVERIFY(!marked(QStringLiteral("Zmena")));
+        QCOMPARE(goods->field(QStringLiteral("Zmena")).text(), QStringLiteral("01.03.2024"));
+    }
+
+    // Rows are read through SQLite's own interface where the driver runs on the same library, and
+    // through Qt SQL otherwise: every stored value, odd ones included, must read the same both ways.
+    void bothWaysOfReadingGiveTheSameValues() {
+        QVERIFY(connection->readsNatively());
+        SqlFile file(stockPath);
+        file.exec(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, DPH, Stav, Zmena) VALUES "
+                                 "(7, 'Čučoriedky ľadové', 'ks', 2.5, 20, 3, '2024-02-29'),"
+                                 "('8', 12, '', 3, '20', -1.5, '2024-02-29 10:00'),"
+                                 "(' 9', 1.25, X'C5BE', '2,5', 2.6, 'veľa', '2024-02-30'),"
+                                 "('9.0', X'4B6F6C6163', 'ks', 'abc', NULL, 4, 20240229),"
+                                 "(10.0, '', NULL, 1e300, 'x', '1e3', '2024-1-05'),"
+                                 "(-3, 'Ž', 'ks', -0.0, 7.6, 0, 'ž024-01-01')"));
+        file.exec(QStringLiteral("INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Doklad) VALUES "
+                                 "(1, 1, 1, 'A'), (1, 0, 2, 5), (1, 'true', 3, 2.5), (1, 'FALSE', 4, NULL),"
+                                 "(1, 2, 5, ''), (1, 0.0, 6, 'x'), (1, 'áno', 7, 'y'), (1, X'31', 8, 'z')"));
+        db::Connection viaQt;
+        viaQt.open(stockPath);
+        viaQt.readThroughQt();
+        QVERIFY(!viaQt.readsNatively());
+        for (const db::Table* table : {&schema::sklad(), &schema::tovar()}) {
+            Dataset native(*connection, *table), qt(viaQt, *table);
+            native.open();
+            qt.open();
+            QCOMPARE(native.recordCount(), qt.recordCount());
+            QVERIFY(native.recordCount() >= 6);
+            for (native.first(), qt.first(); !native.eof(); native.next(), qt.next())
+                for (int c = 0; c < table->columns.size(); ++c) {
+                    const QVariant a = native.field(c).value(), b = qt.field(c).value();
+                    const QString where =
+                        table->name + QStringLiteral(" row %1 ").arg(native.recNo()) + table->columns[c].name;
+                    QVERIFY2(a.typeId() == b.typeId() && a == b,
+                             qPrintable(where + QStringLiteral(": ") + a.toString() + QStringLiteral(" / ") +
+                                        b.toString()));
+                    QVERIFY2(native.field(c).isUnreadable() == qt.field(c).isUnreadable(), qPrintable(where));
+                }
+        }
+        goods->refresh();
+        QCOMPARE(column(*goods, QStringLiteral("Nazov")),
+                 (QStringList{"Čučoriedky ľadové", "12", "1.25", "Kolac", "", "Ž"}));
+        QCOMPARE(column(*goods, QStringLiteral("Zmena")),
+                 (QStringList{"29.02.2024", "29.02.2024", "-", "-", "-", "-"}));
+        QCOMPARE(column(*goods, QStringLiteral("Cislo")), (QStringList{"7", "8", "9", "9", "10", "-3"}));
+    }
+
+    // A search by text finds the first equal record in the current order however the rows changed
+    // since the previous search.
+    void locateByTextFollowsEveryChange() {
+        for (int i = 1; i <= 4; ++i)
+            addGoods(*goods, i, i % 2 ? QStringLiteral("Skrutka") : QStringLiteral("Matica"), 1);
+        goods->setSort({{QStringLiteral("Cislo"), true}});
+        const auto found = [&](const QString& name) {
+            const int at = goods->find(QStringLiteral("Nazov"), name);
+            return at < 0 ? -1 : goods->valueAt(at - 1, goods->fieldIndex(QStringLiteral("Cislo"))).toInt();
+        };
+        QCOMPARE(found(QStringLiteral("Skrutka")), 3);
+        QCOMPARE(found(QStringLiteral("skrutka")), -1);
+        QVERIFY(goods->locate(QStringLiteral("Cislo"), 3));
+        goods->edit();
+        goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Podložka"));
+        QCOMPARE(found(QStringLiteral("Skrutka")), 3); // not posted yet
+        goods->post();
+        QCOMPARE(found(QStringLiteral("Skrutka")), 1);
+        QCOMPARE(found(QStringLiteral("Podložka")), 3);
+        addGoods(*goods, 5, QStringLiteral("Skrutka"), 1);
+        QCOMPARE(found(QStringLiteral("Skrutka")), 1); // the new one stands last until the next sort
+        goods->refresh();
+        QCOMPARE(found(QStringLiteral("Skrutka")), 5);
+        goods->append();
+        goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Klinec"));
+        goods->cancel();
+        QCOMPARE(found(QStringLiteral("Klinec")), -1);
+        QVERIFY(goods->locate(QStringLiteral("Cislo"), 5));
+        goods->deleteRecord();
+        QCOMPARE(found(QStringLiteral("Skrutka")), 1);
+        SqlFile(stockPath).exec(QStringLiteral("UPDATE SKLAD SET Nazov = 'Skrutka' WHERE Cislo = 4"));
+        goods->refresh();
+        QCOMPARE(found(QStringLiteral("Skrutka")), 4);
+        QCOMPARE(found(QStringLiteral("Matica")), 2);
     }
 
     void datasetForAppendingReadsNothing() {

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/dataset.h"
+#include "platform/nativeread.h"
 
 namespace db {
 
@@ -102,6 +103,7 @@ void Connection::open(const QString& path) {
     }
     m_path = path;
     m_open = true;
+    m_native = nativeHandle(handle());
 }
 
 void Connection::close() {
@@ -114,6 +116,7 @@ void Connection::close() {
     }
     QSqlDatabase::removeDatabase(m_name);
     m_open = false;
+    m_native = nullptr;
     m_inTransaction = false;
     m_path.clear();
     m_writes.clear();

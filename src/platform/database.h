@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 
 class QSqlDatabase;
+struct sqlite3;
 
 namespace db {
 
@@ -66,6 +67,12 @@ public:
     // connection, in this program or another, commits a change to that file.
     qint64 dataVersion(const QString& schema) const;
 
+    // Whether datasets read their rows through SQLite's own interface (see nativeread.h) rather
+    // than through Qt SQL; the values are the same either way.
+    bool readsNatively() const { return m_native != nullptr; }
+    // Reads through Qt SQL from now until the file is opened again (to compare the two ways).
+    void readThroughQt() { m_native = nullptr; }
+
 private:
     friend class Dataset;
     QSqlDatabase handle() const;
@@ -77,6 +84,7 @@ private:
     QString m_path;
     int m_busyTimeoutMs;
     bool m_open = false;
+    sqlite3* m_native = nullptr; // SQLite's handle of the open file, when this program may use it
     bool m_inTransaction = false;
     QList<Dataset*> m_datasets;
     // Writes made through this connection's datasets, by table: a dataset that made all of them,

@@ -1,5 +1,6 @@
 #include "platform/dataset.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -201,7 +202,11 @@ void Dataset::checkColumns() {
 }
 
 void Dataset::load() {
+    // Rows read again take the memory of the rows they replace: a register of thousands of rows
+    // of many columns is read again whenever another program changed its file.
+    std::vector<Row> previous = std::move(m_rows);
     m_rows.clear();
+    m_textIndex.clear();
     m_cursor = -1;
     m_loadedKey = QVariant();
     m_stale = false;
@@ -219,23 +224,55 @@ void Dataset::load() {
                QStringLiteral(" = ?");
         values << toSql(m_table.columns[m_linkColumn], m_loadedKey);
     }
+    m_rows.reserve(previous.size());
+    const NextRow nextRow = [this, &previous]() -> RowBuffer {
+        Row row{m_nextUid++, {}, {}};
+        if (m_rows.size() < previous.size()) {
+            Row& old = previous[m_rows.size()];
+            row.values = std::move(old.values);
+            row.unreadable = std::move(old.unreadable);
+        }
+        m_rows.push_back(std::move(row));
+        return {m_rows.back().values, m_rows.back().unreadable};
+    };
+    try {
+        if (m_connection->m_native)
+            readNatively(sql, values, nextRow);
+        else
+            readThroughQt(sql, values, nextRow);
+    } catch (const Error& e) {
+        m_rows.clear();
+        throw Error(
+            QStringLiteral("Údaje tabuľky %1 sa nepodarilo načítať: %2").arg(m_table.name, e.message()));
+    }
+    applySort();
+    noteRead();
+}
+
+void Dataset::readNatively(const QString& sql, const QVariantList& values, const NextRow& nextRow) {
+    if (!m_select || m_select->sql() != sql) {
+        m_select.reset();
+        m_select = std::make_unique<NativeSelect>(m_connection->m_native, sql);
+    }
+    m_select->run(values, m_table.columns, nextRow);
+}
+
+void Dataset::readThroughQt(const QString& sql, const QVariantList& values, const NextRow& nextRow) {
     QSqlQuery& q = statement(sql, values);
-    if (!q.exec())
-        throw Error(QStringLiteral("Údaje tabuľky %1 sa nepodarilo načítať: %2")
-                        .arg(m_table.name, q.lastError().text()));
+    const auto done = qScopeGuard([&q] { q.finish(); }); // no statement may keep the file locked
+    if (!q.exec()) throw Error(q.lastError().text());
     const int n = int(m_table.columns.size());
     while (q.next()) {
-        Row row{m_nextUid++, QList<QVariant>(n), {}};
+        const RowBuffer row = nextRow();
+        row.values.resize(n);
+        row.unreadable.clear();
         for (int c = 0; c < n; ++c) {
             const QVariant stored = q.value(c);
             row.values[c] = fromSql(m_table.columns[c], stored);
             if (!row.values[c].isValid() && !stored.isNull()) row.unreadable.append(c);
         }
-        m_rows.push_back(std::move(row));
     }
-    q.finish(); // no statement may keep the file locked between operations
-    applySort();
-    noteRead();
+    if (q.lastError().isValid()) throw Error(q.lastError().text());
 }
 
 QString Dataset::schemaName() const {
@@ -382,10 +419,12 @@ void Dataset::openReading(bool read) {
     {
         Busy busy(*this);
         checkColumns();
-        if (read)
+        if (read) {
             load();
-        else
+        } else {
             m_rows.clear();
+            m_textIndex.clear();
+        }
         m_state = State::Browse;
         m_buffer.clear();
         m_modified = false;
@@ -400,12 +439,14 @@ void Dataset::openReading(bool read) {
 
 void Dataset::close() {
     m_statements.clear(); // they belong to the connection, which may close next
+    m_select.reset();
     m_unprepared = QSqlQuery();
     m_readVersion = -1;
     if (!isActive()) return;
     {
         Busy busy(*this);
         m_rows.clear();
+        m_textIndex.clear();
         m_buffer.clear();
         m_modified = false;
         m_state = State::Inactive;
@@ -530,6 +571,16 @@ int Dataset::find(const QString& name, const QVariant& value) const {
     const std::optional<QVariant> wanted = inKind(m_table.columns[c], value);
     if (!wanted) return -1;
     ensureFresh();
+    if (m_table.columns[c].kind == Kind::Text && wanted->typeId() == QMetaType::QString) {
+        if (const TextIndex* index = textIndex(c)) {
+            const auto it = index->constFind(*static_cast<const QString*>(wanted->constData()));
+            if (it == index->cend()) return -1;
+            // The first of the rows with the value in the current order.
+            for (int i = 0; i < int(m_rows.size()); ++i)
+                if (it->contains(m_rows[i].uid)) return i + 1;
+            return -1;
+        }
+    }
     // Every row keeps its values in a block of its own: asking for the blocks a few rows ahead
     // lets a search through thousands of rows run at memory speed, not at the speed of each miss.
     constexpr int ahead = 8;
@@ -539,6 +590,45 @@ int Dataset::find(const QString& name, const QVariant& value) const {
         if (sameValue(m_rows[i].values[c], *wanted)) return i + 1;
     }
     return -1;
+}
+
+const Dataset::TextIndex* Dataset::textIndex(int column) const {
+    auto it = m_textIndex.find(column);
+    if (it != m_textIndex.end()) return it->second.get();
+    auto index = std::make_unique<TextIndex>();
+    index->reserve(qsizetype(m_rows.size()));
+    for (const Row& row : m_rows) {
+        const QVariant& v = row.values.value(column);
+        if (!v.isValid()) continue;
+        if (v.typeId() != QMetaType::QString) {
+            index.reset();
+            break;
+        }
+        (*index)[*static_cast<const QString*>(v.constData())].append(row.uid);
+    }
+    return m_textIndex.emplace(column, std::move(index)).first->second.get();
+}
+
+void Dataset::unindexRow(const Row& row) {
+    for (auto& [column, index] : m_textIndex) {
+        const QVariant& v = row.values.value(column);
+        if (!index || v.typeId() != QMetaType::QString) continue;
+        const auto it = index->find(*static_cast<const QString*>(v.constData()));
+        if (it == index->end()) continue;
+        it->removeOne(row.uid);
+        if (it->isEmpty()) index->erase(it);
+    }
+}
+
+void Dataset::indexRow(const Row& row) {
+    for (auto& [column, index] : m_textIndex) {
+        const QVariant& v = row.values.value(column);
+        if (!index || !v.isValid()) continue;
+        if (v.typeId() == QMetaType::QString)
+            (*index)[*static_cast<const QString*>(v.constData())].append(row.uid);
+        else
+            index.reset();
+    }
 }
 
 bool Dataset::locate(const QString& name, const QVariant& value) {
@@ -656,7 +746,9 @@ void Dataset::post() {
         else
             writeUpdate();
         Row& row = m_rows[m_cursor];
+        unindexRow(row);
         row.values = m_buffer;
+        indexRow(row);
         // A value written replaces what the file held; columns left alone keep theirs.
         row.unreadable.removeIf([&row](int c) { return row.values[c].isValid(); });
         m_buffer.clear();
@@ -720,6 +812,7 @@ void Dataset::deleteRecord() {
         if (hooks.beforeDelete) hooks.beforeDelete(*this);
         writeDelete();
         const int at = m_cursor;
+        unindexRow(m_rows[at]);
         m_rows.erase(m_rows.begin() + at);
         placeCursor(std::min(at, int(m_rows.size()) - 1), m_rows.empty(), m_rows.empty());
         if (!silent()) emit rowRemoved(at);
@@ -743,19 +836,22 @@ void Dataset::checkBrowseMode() {
 // ---- Writing ---------------------------------------------------------------------------------
 
 void Dataset::writeInsert() {
-    QStringList names, marks;
-    for (int c = 0; c < m_table.columns.size(); ++c)
-        if (c != m_keyColumn) {
-            names << quoteName(m_table.columns[c].name);
-            marks << QStringLiteral("?");
-        }
+    if (m_insertSql.isEmpty()) {
+        QStringList names, marks;
+        for (int c = 0; c < m_table.columns.size(); ++c)
+            if (c != m_keyColumn) {
+                names << quoteName(m_table.columns[c].name);
+                marks << QStringLiteral("?");
+            }
+        m_insertSql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
     QVariantList values;
+    values.reserve(m_table.columns.size());
     for (int c = 0; c < m_table.columns.size(); ++c)
         if (c != m_keyColumn) values << toSql(m_table.columns[c], m_buffer[c]);
-    QSqlQuery& q =
-        statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                  values);
+    QSqlQuery& q = statement(m_insertSql, values);
     const bool written = q.exec();
     const QVariant key = q.lastInsertId();
     q.finish();

@@ -24,11 +24,13 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/columns.h"
 #include "platform/database.h"
 #include "platform/datasetsort.h"
+#include "platform/nativeread.h"
 
 namespace db {
 
@@ -214,10 +216,16 @@ private:
     void openReading(bool read);
     void checkColumns();
     void load();
+    void readNatively(const QString& sql, const QVariantList& values, const NextRow& nextRow);
+    void readThroughQt(const QString& sql, const QVariantList& values, const NextRow& nextRow);
     void applySort();
     QVariant masterKey() const;
     int indexOfUid(quint64 uid) const;
     int indexOfKey(const QVariant& key) const;
+    using TextIndex = QHash<QString, QList<quint64>>;
+    const TextIndex* textIndex(int column) const;
+    void unindexRow(const Row& row);
+    void indexRow(const Row& row);
     QVariant currentValue(int column) const;
     void ensureFresh() const;
     void reloadIfStale();
@@ -260,6 +268,11 @@ private:
     QHash<QString, int> m_index;
 
     std::vector<Row> m_rows;
+    // The rows by value of a Text column, made at the first search of the column and kept up to
+    // date by every post and delete: a store looks for its number among thousands of invoices.
+    // Forgotten whenever the rows are read again. An index that cannot serve (a value of another
+    // kind in the column) is kept as null, and the search walks the rows.
+    mutable std::map<int, std::unique_ptr<TextIndex>> m_textIndex;
     int m_cursor = -1;
     bool m_bof = true;
     bool m_eof = true;
@@ -287,7 +300,9 @@ private:
 
     QList<FieldEditor*> m_editors;
     std::map<QString, QSqlQuery> m_statements;
-    QSqlQuery m_unprepared; // the last statement that could not be prepared, to report why
+    QString m_insertSql;                    // the same for every insert: all columns but the key
+    QSqlQuery m_unprepared;                 // the last statement that could not be prepared, to report why
+    std::unique_ptr<NativeSelect> m_select; // the rows' SELECT, when read through SQLite itself
 };
 
 // Suspends a dataset's bound controls for a scope and resumes them however the scope ends. An

@@ -65,14 +65,23 @@ QVariant floatValue(const Column& c, double v, const QString& shown) {
 }
 
 // The day a "yyyy-MM-dd" text starts with (what follows, a time for one, is not read). Read digit by digit: a
-// register of thousands of invoices holds three dates each.
-QDate isoDay(const QString& t) {
-    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return {};
+// register of thousands of invoices holds three dates each. Works on UTF-16 and on the file's UTF-8
+// alike: a text whose first ten characters are not ASCII digits and dashes is no day either way.
+char16_t unit(QChar c) {
+    return c.unicode();
+}
+
+char16_t unit(char c) {
+    return uchar(c);
+}
+
+template <typename Text> QDate isoDay(const Text& t) {
+    if (t.size() < 10 || unit(t[4]) != u'-' || unit(t[7]) != u'-') return {};
     int part[3] = {0, 0, 0};
     const int from[3] = {0, 5, 8}, length[3] = {4, 2, 2};
     for (int p = 0; p < 3; ++p)
         for (int i = from[p]; i < from[p] + length[p]; ++i) {
-            const char16_t c = t[i].unicode();
+            const char16_t c = unit(t[i]);
             if (c < u'0' || c > u'9') return {};
             part[p] = part[p] * 10 + (c - u'0');
         }
@@ -126,6 +135,36 @@ QVariant fromSql(const Column& c, const QVariant& stored) {
     }
     }
     return {};
+}
+
+QVariant fromSqlText(const Column& c, QByteArrayView utf8) {
+    switch (c.kind) {
+    case Kind::Text:
+        return QString::fromUtf8(utf8);
+    case Kind::Date: {
+        const QDate d = isoDay(utf8);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    default:
+        return fromSql(c, QString::fromUtf8(utf8));
+    }
+}
+
+QVariant fromSqlInteger(const Column& c, qint64 stored) {
+    switch (c.kind) {
+    case Kind::Integer:
+        return stored;
+    case Kind::Float:
+        return double(stored);
+    case Kind::Boolean:
+        return stored != 0;
+    default:
+        return fromSql(c, QVariant(stored));
+    }
+}
+
+QVariant fromSqlReal(const Column& c, double stored) {
+    return c.kind == Kind::Float ? QVariant(stored) : fromSql(c, QVariant(stored));
 }
 
 QVariant toSql(const Column& c, const QVariant& value) {

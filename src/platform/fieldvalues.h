@@ -15,6 +15,12 @@ namespace db {
 // The value the file holds, read into memory. What the file holds in a form the kind does not
 // read (a text in a number column, a malformed date) reads as no value.
 QVariant fromSql(const Column& c, const QVariant& stored);
+// The same for a text the file holds, given as its UTF-8 bytes: read without a detour through
+// QVariant where the kind allows.
+QVariant fromSqlText(const Column& c, QByteArrayView utf8);
+// The same for a whole number and for a real number the file holds.
+QVariant fromSqlInteger(const Column& c, qint64 stored);
+QVariant fromSqlReal(const Column& c, double stored);
 // The value to bind for the file: dates as "yyyy-MM-dd" text, Booleans as 1 and 0.
 QVariant toSql(const Column& c, const QVariant& value);
 

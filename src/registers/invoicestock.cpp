@@ -17,6 +17,18 @@ bool rovnakySubor(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// The goods' keys and numbers alone.
+const db::Table& cislaTovaru() {
+    static const db::Table t = [] {
+        const db::Table& sklad = doklady::sklad();
+        db::Table cisla{sklad.name, sklad.key, {}, {}};
+        for (const QString& stlpec : {sklad.key, QStringLiteral("Cislo")})
+            cisla.columns.append(sklad.columns[sklad.indexOf(stlpec)]);
+        return cisla;
+    }();
+    return t;
+}
+
 QList<db::Dataset*> datasetyOkna() {
     if (!fPolozky) return {};
     return {fPolozky->sqlSklad, fPolozky->sqlTovar, fPolozky->sqlSluzby, fPolozky->sqlPraca};
@@ -48,6 +60,7 @@ Sklad::~Sklad() {
     m_nove.reset();
     m_pohyby.reset();
     m_tovar.reset();
+    m_cisla.reset();
     if (!m_pripojeny) return;
     try {
         m_faktury.detach(aliasSkladu);
@@ -91,11 +104,16 @@ void Sklad::otvorSluzby() {
     m_dodavky->open();
 }
 
-bool Sklad::najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod) {
+bool Sklad::cislo(const QString& kod, qint64& n) {
     // Only a number written the way the register writes numbers is one: "007" and "+7" are no 7.
-    bool cislo = false;
-    const qint64 n = kod.toLongLong(&cislo);
-    if (!cislo || QString::number(n) != kod) return false;
+    bool ok = false;
+    n = kod.toLongLong(&ok);
+    return ok && QString::number(n) == kod;
+}
+
+bool Sklad::najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod) {
+    qint64 n = 0;
+    if (!cislo(kod, n)) return false;
     // The records' positions by number, the first of each number kept: an invoice looks up many.
     if (riadky.isEmpty()) {
         const int stlpec = d.fieldIndex(QStringLiteral("Cislo"));
@@ -110,8 +128,31 @@ bool Sklad::najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod
 
 bool Sklad::najdiTovar(const QString& kod) {
     if (!existuje()) return false;
-    otvorTovar();
-    return najdi(*m_tovar, m_riadkyTovaru, kod);
+    qint64 n = 0;
+    if (!cislo(kod, n)) return false;
+    if (!m_cisla) {
+        bool zmena = false;
+        m_cisla = otvor(cislaTovaru(), zmena);
+        m_cisla->open();
+        // In key order: the first item of each number is kept.
+        const int kluc = m_cisla->fieldIndex(cislaTovaru().key);
+        const int stlpec = m_cisla->fieldIndex(QStringLiteral("Cislo"));
+        for (int r = m_cisla->recordCount(); r >= 1; --r)
+            m_kluceTovaru.insert(m_cisla->valueAt(r - 1, stlpec).toLongLong(),
+                                 m_cisla->valueAt(r - 1, kluc).toLongLong());
+    }
+    const auto it = m_kluceTovaru.constFind(n);
+    if (it == m_kluceTovaru.cend()) return false;
+    m_klucTovaru = *it;
+    if (m_tovar) ukazTovar();
+    return true;
+}
+
+// The goods dataset, and with it the movements that follow it, on the current item.
+void Sklad::ukazTovar() {
+    if (!m_klucTovaru || m_tovar->field(QStringLiteral("ID_Sklad")).integer() == *m_klucTovaru) return;
+    const int r = m_tovar->find(QStringLiteral("ID_Sklad"), *m_klucTovaru);
+    if (r > 0) m_tovar->moveTo(r);
 }
 
 bool Sklad::najdiSluzbu(const QString& kod) {
@@ -138,11 +179,12 @@ bool Sklad::najdiDodavku(const QString& doklad) {
 
 db::Dataset& Sklad::tovar() {
     otvorTovar();
+    ukazTovar();
     return *m_tovar;
 }
 
 db::Dataset& Sklad::pohyby() {
-    otvorTovar();
+    tovar();
     if (!m_pohyby) {
         m_pohyby = otvorPohyby();
         m_pohyby->setMaster(m_tovar.get(), QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
@@ -153,9 +195,9 @@ db::Dataset& Sklad::pohyby() {
 }
 
 db::Dataset& Sklad::novyPohyb() {
-    otvorTovar();
     if (m_pohyby) {
         // Movements are searched: the new one joins them, so a later search finds it.
+        tovar();
         m_pohyby->append();
         return *m_pohyby;
     }
@@ -163,8 +205,10 @@ db::Dataset& Sklad::novyPohyb() {
         m_nove = otvorPohyby();
         m_nove->openForAppending();
     }
+    const QVariant kluc =
+        m_klucTovaru ? QVariant(*m_klucTovaru) : tovar().field(QStringLiteral("ID_Sklad")).value();
     m_nove->append();
-    m_nove->field(QStringLiteral("ID_Sklad")).setValue(m_tovar->field(QStringLiteral("ID_Sklad")).value());
+    m_nove->field(QStringLiteral("ID_Sklad")).setValue(kluc);
     return *m_nove;
 }
 

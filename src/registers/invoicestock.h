@@ -41,7 +41,9 @@ public:
     bool existuje() const { return m_alias.has_value(); }
 
     // Makes current the goods item (the service) whose number, written in decimal, is the code
-    // ("007" is not 7); among equal numbers the one with the lowest key. False when none is.
+    // ("007" is not 7); among equal numbers the one with the lowest key. False when none is. Goods
+    // are looked up by their numbers alone: the item's record is read only when tovar() or its
+    // movements are asked for.
     bool najdiTovar(const QString& kod);
     bool najdiSluzbu(const QString& kod);
     // Makes current the current goods item's newest movement that the register wrote for the
@@ -64,18 +66,22 @@ public:
 
 private:
     void otvorTovar();
+    void ukazTovar();
     void otvorSluzby();
     static bool najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod);
+    static bool cislo(const QString& kod, qint64& n);
     std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool& zmena);
     std::unique_ptr<db::Dataset> otvorPohyby();
     db::Connection& m_faktury;
     std::optional<QString> m_alias; // the schema the stock tables are in
     bool m_pripojeny = false;       // attached here, so detached at the end
-    std::unique_ptr<db::Dataset> m_tovar, m_pohyby, m_nove, m_sluzby, m_dodavky;
+    std::unique_ptr<db::Dataset> m_cisla, m_tovar, m_pohyby, m_nove, m_sluzby, m_dodavky;
+    QHash<qint64, qint64> m_kluceTovaru; // the goods' keys by number
+    std::optional<qint64> m_klucTovaru;  // the key of the current goods item
     // What was written, so only that is read again.
     bool m_zmenaTovaru = false, m_zmenaSluzieb = false;
-    QSet<qint64> m_zmenenePohyby;                       // the goods items whose movements changed
-    QHash<qint64, int> m_riadkyTovaru, m_riadkySluzieb; // positions by number
+    QSet<qint64> m_zmenenePohyby;       // the goods items whose movements changed
+    QHash<qint64, int> m_riadkySluzieb; // positions by number
 };
 
 } // namespace doklady

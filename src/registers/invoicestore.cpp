@@ -22,7 +22,7 @@ namespace {
 // The pending movement of a goods row: what leaves the stock when the invoice is issued. An
 // overwrite rewrites the movement still pending and leaves an applied one to the write-off.
 void pohybTovaru(doklady::Sklad& sklad, const QString& kod, const QString& pocet, const QString& cislo,
-                 bool prepis) {
+                 const QDate& dnes, bool prepis) {
     if (!sklad.najdiTovar(kod)) return;
     db::Dataset* pohyby = nullptr;
     if (prepis && sklad.najdiPohyb(cislo)) {
@@ -34,7 +34,7 @@ void pohybTovaru(doklady::Sklad& sklad, const QString& kod, const QString& pocet
     }
     pohyby->field(QStringLiteral("Pohyb")).setBoolean(false);
     pohyby->field(QStringLiteral("Objem")).setNumber(0.0 - num::toDecimal(pocet));
-    pohyby->field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
+    pohyby->field(QStringLiteral("Zmena")).setDate(dnes);
     pohyby->field(QStringLiteral("Doklad")).setText(cislo);
     pohyby->field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
     pohyby->post();
@@ -108,6 +108,7 @@ bool TfFaktury::najdiNaPrepis(const QString& cislo, bool& prepisat) {
 quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky) {
     TfUdaje& f = *fUdaje;
     const QString cislo = f.edFaktura->text();
+    const QDate dnes = QDate::currentDate(); // one day for all movements of the invoice
     sqlFaktury->append();
     doklady::zapisHlavicku(*sqlFaktury, f);
     sqlFaktury->field(QStringLiteral("Vystavena")).setInteger(1);
@@ -117,7 +118,7 @@ quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
         doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
         sqlPolozky->post();
         if (f.typPolozky[r] == PolozkaTovar)
-            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, false);
+            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, false);
     }
     return 1;
 }
@@ -125,6 +126,7 @@ quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
 quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky) {
     TfUdaje& f = *fUdaje;
     const QString cislo = f.edFaktura->text();
+    const QDate dnes = QDate::currentDate(); // one day for all movements of the invoice
     sqlFaktury->edit();
     doklady::zapisHlavicku(*sqlFaktury, f);
     // The editor's state decides, not the stored one: a changed issued invoice must be written off
@@ -151,7 +153,7 @@ quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
         doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
         sqlPolozky->post();
         if (f.typPolozky[r] == PolozkaTovar)
-            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, true);
+            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, true);
     }
     for (; i < ulozenych; ++i) {
         sqlPolozky->last();

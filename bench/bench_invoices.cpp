@@ -235,19 +235,23 @@ int main(int argc, char** argv) {
         totals.push_back(ms(t));
     }
     std::printf("income total:                             %8.1f ms (median of 5)\n", median(totals));
-    {
-        // Another program changed the file: the headers are read again.
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        other.setDatabaseName(invoicePath);
-        other.open();
-        QSqlQuery q(other);
-        run(q, QStringLiteral("UPDATE Faktury SET Uhrada = Uhrada + 1 WHERE ID_Faktury = 1"));
-        other.close();
+    // Another program changed the file before each total: the headers are read again.
+    std::vector<double> changed;
+    for (int i = 0; i < 5; ++i) {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(invoicePath);
+            other.open();
+            QSqlQuery q(other);
+            run(q, QStringLiteral("UPDATE Faktury SET Uhrada = Uhrada + 1 WHERE ID_Faktury = 1"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        t.start();
+        fFaktury->btPrijem->click();
+        changed.push_back(ms(t));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
-    t.start();
-    fFaktury->btPrijem->click();
-    std::printf("income total, the file changed elsewhere: %8.1f ms\n", ms(t));
+    std::printf("income total, the file changed elsewhere: %8.1f ms (median of 5)\n", median(changed));
 
     fillEditor();
     std::vector<double> stores, raws;

@@ -68,7 +68,6 @@ void DbGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) co
 }
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent), m_delegate(new DbGridDelegate(this)) {
-    setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
@@ -133,10 +132,12 @@ void DbGrid::setColumns(const QList<GridColumn>& columns) {
 
 bool DbGrid::event(QEvent* e) {
     const bool done = QTableView::event(e);
-    // Wiring a model into a view and its headers is most of what a grid costs to make: a grid in a
-    // window not shown yet takes its model as it is first polished, before any layout or paint.
+    // Wiring a model and a delegate into a view and its headers is most of what a grid costs to
+    // make: a grid in a window not shown yet takes them as it is first polished, before any layout
+    // or paint.
     if (e->type() == QEvent::Polish && !m_modelShown) {
         m_modelShown = true;
+        setItemDelegate(m_delegate);
         if (m_model) {
             changeBeforeFirstResize(this, [this] { setModel(m_model); });
             showColumns();

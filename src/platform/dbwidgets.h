@@ -51,8 +51,9 @@ private:
 // record, and an appended or inserted record left without typing disappears when the cursor
 // leaves it; Insert inserts, Escape cancels the record's changes, Ctrl+Delete deletes after the
 // toolkit's question. Floats show in the column's format, Booleans as check boxes.
-// The view takes its model as the grid is first polished (its window first shown): until then
-// model() and selectionModel() are null, and datasetModel() holds what the grid will show.
+// The view takes its model and its delegate as the grid is first polished (its window first
+// shown): until then model() and selectionModel() are null, and datasetModel() holds what the grid
+// will show.
 class DbGrid : public QTableView, public FieldEditor {
     Q_OBJECT
 public:

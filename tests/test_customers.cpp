@@ -145,8 +145,9 @@ class TestCustomers : public QObject {
     void clickImport() { QTest::mouseClick(fZoznam->btImportZoznam, Qt::LeftButton); }
     QStringList names() { return customerRows(database(), QStringLiteral("Meno")); }
 
-    // The grid and the detail edits follow the register's current record.
+    // The grid and the detail edits follow the register's current record, as its window shows them.
     void followsCurrentRecord() {
+        if (!fZoznam->isVisible()) showRegister();
         db::Dataset* d = fZoznam->sqlOdberatel;
         QVERIFY(!d->controlsDisabled());
         QCOMPARE(fZoznam->dbgZoznam->model()->rowCount(), d->recordCount());
@@ -195,6 +196,7 @@ private slots:
                                      "Dodacie mesto 100",
                                      "Dod.PSČ 60"};
         QStringList shown;
+        showRegister();
         QHeaderView* header = fZoznam->dbgZoznam->horizontalHeader();
         for (int c = 0; c < header->count(); ++c)
             shown << header->model()->headerData(c, Qt::Horizontal).toString() + " " +

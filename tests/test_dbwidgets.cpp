@@ -134,6 +134,7 @@ private slots:
     }
 
     void gridShowsTheColumnsFormats() {
+        showWindow();
         const QAbstractItemModel* m = grid->model();
         QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Názov služby"));
         QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("20,50"));
@@ -178,11 +179,11 @@ private slots:
         moves.setDataset(&movements);
         moves.setColumns({{QStringLiteral("Pohyb"), QStringLiteral("Odpis"), 50},
                           {QStringLiteral("Objem"), QStringLiteral("Množstvo"), 70, Qt::AlignRight}});
+        showWindow();
         const QAbstractItemModel* m = moves.model();
         QCOMPARE(m->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(m->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("-2,5"));
-        showWindow();
         moves.setFocus();
         clickCell(&moves, 0, 0);
         press(&moves, Qt::Key_Space); // an editable grid toggles the box
@@ -499,6 +500,7 @@ private slots:
     }
 
     void suspendedControlsRepaintOnce() {
+        showWindow();
         int resets = 0;
         connect(grid->model(), &QAbstractItemModel::modelReset, this, [&] { ++resets; });
         services->disableControls();

@@ -1,6 +1,7 @@
 // The main window's rules: who marks the invoice as changed, and how it reacts to the user's edits.
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -201,6 +202,19 @@ private slots:
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("V hotovosti"));
         QCOMPARE(fUdaje->cbPlatba->currentIndex(), 1);
+    }
+
+    void paymentIsPickedFromItsOpenedList() {
+        Program p;
+        fUdaje->cbPlatba->setFocus();
+        QTest::keyClick(fUdaje->cbPlatba, Qt::Key_F4);
+        QTRY_VERIFY(fUdaje->cbPlatba->view()->isVisible());
+        QCOMPARE(fUdaje->cbPlatba->view()->model()->rowCount(), 2);
+        QTest::keyClick(fUdaje->cbPlatba->view(), Qt::Key_Down);
+        QTest::keyClick(fUdaje->cbPlatba->view(), Qt::Key_Return);
+        QTRY_VERIFY(!fUdaje->cbPlatba->view()->isVisible());
+        QCOMPARE(fUdaje->cbPlatba->currentText(), QStringLiteral("V hotovosti"));
+        QVERIFY(fUdaje->cbPlatba->isEditable());
     }
 
     void otherCurrencyChecksAndLocksDualDisplay() {

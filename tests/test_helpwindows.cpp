@@ -140,6 +140,7 @@ private slots:
         QCOMPARE(fManual->size(), QSize(905, 679));
         QVERIFY(centredOnScreen(fManual));
         QVERIFY(fManual->mManual->isReadOnly());
+        QCOMPARE(fManual->mManual->font().pixelSize(), 13);
         QCOMPARE(fManual->btExit->text(), QStringLiteral("  Exit"));
         QCOMPARE(fManual->btExit->toolTip(), QStringLiteral("Zavrieť manuál"));
         QVERIFY(fManual->btExit->isFlat());

@@ -106,6 +106,7 @@ private slots:
         QVERIFY(fNahlad->isVisible());
         QCOMPARE(fNahlad->Platno->picture().size(), QSize(760, 1100));
         QCOMPARE(fNahlad->edZoom->text(), "100%");
+        QCOMPARE(fNahlad->edZoom->font().pixelSize(), 16);
     }
 
     void firstWindowSize() {

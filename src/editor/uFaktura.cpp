@@ -23,6 +23,7 @@
 #include "platform/caption.h"
 #include "platform/clicklabel.h"
 #include "platform/dialogs.h"
+#include "platform/editablecombo.h"
 #include "platform/editingend.h"
 #include "platform/errors.h"
 #include "platform/formgrid.h"
@@ -114,7 +115,7 @@ void TfUdaje::vytvorOvladace() {
     auto* gPlatba = new QGroupBox(QStringLiteral(" Platba, symboly "), pUdaje);
     auto* pg = tightGrid(gPlatba);
     cbPlatba = named(new QComboBox(gPlatba), "cbPlatba");
-    cbPlatba->setEditable(true);
+    makeEditable(cbPlatba);
     cbPlatba->setInsertPolicy(QComboBox::NoInsert);
     cbPlatba->addItems({QStringLiteral("Prevodom"), QStringLiteral("V hotovosti")});
     cbPlatba->setCurrentIndex(0);

@@ -11,6 +11,7 @@
 
 #include "editor/uFaktura.h"
 #include "output/zoomsteps.h"
+#include "platform/deferredfont.h"
 #include "platform/named.h"
 #include "platform/picturebox.h"
 #include "platform/toolicons.h"
@@ -46,7 +47,7 @@ TfNahlad::TfNahlad(QWidget* parent) : QWidget(parent, Qt::Window) {
     edZoom->setFocusPolicy(Qt::NoFocus);
     QFont zoomFont = edZoom->font();
     zoomFont.setPixelSize(16);
-    edZoom->setFont(zoomFont);
+    setFontWhenPolished(edZoom, zoomFont);
     edZoom->setText(QStringLiteral("100%"));
 
     auto button = [this](const char* name, const QString& text, toolicons::Icon icon, int x, int width) {

@@ -68,7 +68,6 @@ void DbGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) co
 }
 
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent), m_delegate(new DbGridDelegate(this)) {
-    setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     verticalHeader()->hide();
@@ -97,7 +96,7 @@ void DbGrid::setDataset(Dataset* dataset) {
         m_model->setReadOnly(m_readOnly);
         if (!m_columns.isEmpty()) m_model->setColumns(m_columns);
     }
-    changeBeforeFirstResize(this, [this] { setModel(m_model); });
+    if (m_modelShown) changeBeforeFirstResize(this, [this] { setModel(m_model); });
     delete oldSelection;
     delete oldModel;
     if (!dataset) return;
@@ -131,7 +130,24 @@ void DbGrid::setColumns(const QList<GridColumn>& columns) {
     showColumns();
 }
 
+bool DbGrid::event(QEvent* e) {
+    const bool done = QTableView::event(e);
+    // Wiring a model and a delegate into a view and its headers is most of what a grid costs to
+    // make: a grid in a window not shown yet takes them as it is first polished, before any layout
+    // or paint.
+    if (e->type() == QEvent::Polish && !m_modelShown) {
+        m_modelShown = true;
+        setItemDelegate(m_delegate);
+        if (m_model) {
+            changeBeforeFirstResize(this, [this] { setModel(m_model); });
+            showColumns();
+        }
+    }
+    return done;
+}
+
 void DbGrid::showColumns() {
+    if (!m_modelShown) return;
     changeBeforeFirstResize(this, [this] {
         for (int i = 0; i < m_columns.size(); ++i)
             setColumnWidth(i, m_columns[i].width);
@@ -167,7 +183,7 @@ bool DbGrid::acceptCurrent(const QModelIndex& index) {
 }
 
 void DbGrid::syncCurrent() {
-    if (!m_model) return;
+    if (!m_model || !m_modelShown) return;
     ++m_syncing;
     const int row = m_dataset && m_dataset->isActive() ? m_dataset->recNo() - 1 : -1;
     if (row < 0 || row >= m_model->rowCount() || m_model->columnCount() == 0) {

@@ -51,6 +51,9 @@ private:
 // record, and an appended or inserted record left without typing disappears when the cursor
 // leaves it; Insert inserts, Escape cancels the record's changes, Ctrl+Delete deletes after the
 // toolkit's question. Floats show in the column's format, Booleans as check boxes.
+// The view takes its model and its delegate as the grid is first polished (its window first
+// shown): until then model() and selectionModel() are null, and datasetModel() holds what the grid
+// will show.
 class DbGrid : public QTableView, public FieldEditor {
     Q_OBJECT
 public:
@@ -72,6 +75,7 @@ public:
     void setSelectionModel(QItemSelectionModel* selection) override;
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -90,8 +94,9 @@ private:
     DbGridDelegate* m_delegate;
     QList<GridColumn> m_columns;
     bool m_readOnly = false;
-    int m_syncing = 0;     // the grid follows the dataset: no move back
-    bool m_moving = false; // the grid moves the dataset
+    int m_syncing = 0;         // the grid follows the dataset: no move back
+    bool m_moving = false;     // the grid moves the dataset
+    bool m_modelShown = false; // the view shows the model (from the grid's first polish on)
 };
 
 // Buttons over a dataset: which ones show and their hints are the window's choice; which ones

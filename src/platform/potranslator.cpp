@@ -37,13 +37,14 @@ bool readStrings(QByteArrayView line, qsizetype at, QByteArray& out) {
         if (at == line.size()) return any;
         if (line[at] != '"') return false;
         for (++at;; ++at) {
+            // The plain run up to the next quote or backslash goes in at once.
+            qsizetype run = at;
+            while (run < line.size() && line[run] != '"' && line[run] != '\\')
+                ++run;
+            out.append(line.sliced(at, run - at));
+            at = run;
             if (at == line.size()) return false; // the string does not end
-            const char c = line[at];
-            if (c == '"') break;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
+            if (line[at] == '"') break;
             if (++at == line.size()) return false;
             const char e = line[at];
             static constexpr char plain[] = "ntrabfv\\\"'?";

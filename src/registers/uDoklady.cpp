@@ -166,7 +166,7 @@ void TfFaktury::vytvorOvladace() {
     column->insertWidget(1, pPrehlad);
 
     dbgFaktury = named(new db::DbGrid(this), "dbgFaktury");
-    dbgFaktury->setDataset(sqlFaktury);
+    // Columns before the dataset: the grid is laid out once, for its own columns.
     dbgFaktury->setReadOnly(true);
     dbgFaktury->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgFaktury->setColumns({
@@ -180,6 +180,7 @@ void TfFaktury::vytvorOvladace() {
         {QStringLiteral("Uhrada"), QStringLiteral("Úhrada [€]"), 110, Qt::AlignRight, 2, false, true},
         {QStringLiteral("DPH"), QStringLiteral("DPH [€]"), 100, Qt::AlignRight, 2},
     });
+    dbgFaktury->setDataset(sqlFaktury);
     column->insertWidget(2, dbgFaktury, 1);
     column->insertWidget(3, vytvorSpodnyPanel());
 }
@@ -325,7 +326,7 @@ QWidget* TfFaktury::vytvorSpodnyPanel() {
     polozky->setSpacing(1);
     polozky->addWidget(new QLabel(QStringLiteral("Položky faktúry"), panel));
     dbgPolozky = named(new db::DbGrid(panel), "dbgPolozky");
-    dbgPolozky->setDataset(sqlPolozky);
+    // Columns before the dataset: the grid is laid out once, for its own columns.
     dbgPolozky->setReadOnly(true);
     dbgPolozky->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgPolozky->setColumns({
@@ -338,6 +339,7 @@ QWidget* TfFaktury::vytvorSpodnyPanel() {
         {QStringLiteral("Zaloha"), QStringLiteral("Záloha"), 70, Qt::AlignRight, 2},
         {QStringLiteral("Zlava"), QStringLiteral("Zľava-%"), 55, Qt::AlignRight},
     });
+    dbgPolozky->setDataset(sqlPolozky);
     polozky->addWidget(dbgPolozky);
     riadok->addLayout(polozky, 1);
 

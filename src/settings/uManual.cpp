@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "editor/uFaktura.h"
+#include "platform/deferredfont.h"
 #include "platform/named.h"
 #include "platform/toplevel.h"
 
@@ -26,7 +27,7 @@ TfManual::TfManual(QWidget* parent) : QWidget(parent, Qt::Window) {
     QFont f(QStringLiteral("Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(13);
-    mManual->setFont(f);
+    setFontWhenPolished(mManual, f);
     QPalette p = mManual->palette();
     p.setColor(QPalette::Text, Qt::black);
     mManual->setPalette(p);

@@ -14,6 +14,7 @@
 
 #include "editor/uFaktura.h"
 #include "platform/dialogs.h"
+#include "platform/editablecombo.h"
 #include "platform/errors.h"
 #include "platform/named.h"
 #include "platform/numbers.h"
@@ -56,7 +57,7 @@ TfNastavene::TfNastavene(QWidget* parent) : QDialog(parent ? parent : fUdaje) {
     chbDualne = named(new QCheckBox(QStringLiteral(" Duálne zobrazenie"), gMena), "chbDualne");
     chbDualne->setToolTip(QStringLiteral("Cena bude na faktúre \nuvedená v oboch menách."));
     cbMena = named(new QComboBox(gMena), "cbMena");
-    cbMena->setEditable(true);
+    makeEditable(cbMena);
     cbMena->setInsertPolicy(QComboBox::NoInsert);
     for (int i = 0; i < fUdaje->cbMena->count(); ++i)
         cbMena->addItem(fUdaje->cbMena->itemText(i));

@@ -119,6 +119,21 @@ private slots:
         QVERIFY(!fFaktury->isVisible());
     }
 
+    // The register window is shown for the first time after a store moved its current record: the
+    // grid opens on that record.
+    void firstOpeningShowsTheCurrentInvoice() {
+        program = programSRegistrami(styriFaktury);
+        faktura(w(), "X7", {{riadok("", "Práca"), 0}});
+        ulozTlacidlom(dlg());
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(fFaktury->sqlFaktury->field("Doklad").text(), "X7");
+        QVERIFY(!fFaktury->isVisible());
+        zobraz();
+        QVERIFY(grid().currentIndex().isValid());
+        QCOMPARE(grid().currentIndex().row(), riadokCisla("X7"));
+        QVERIFY(grid().selectionModel()->isSelected(grid().currentIndex()));
+    }
+
     void storeThenLoadRestoresEveryControl() {
         program = programSRegistrami();
         vyplnFakturu(w(), 3);

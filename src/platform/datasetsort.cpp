@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDate>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "platform/fieldvalues.h"
@@ -11,12 +12,14 @@ namespace db {
 
 namespace {
 
-// One value prepared for comparing: a collation key for texts, a number otherwise.
-struct Prepared {
+// One value prepared for comparing: a number, or a collation key for texts.
+struct Number {
     bool null = true;
     bool isFloat = false;
     qint64 whole = 0;
     double real = 0;
+};
+struct Prepared : Number {
     std::optional<QCollatorSortKey> text;
 };
 
@@ -43,11 +46,46 @@ Prepared prepare(const Column& c, bool asText, const QVariant& v) {
     return p;
 }
 
-int compare(const Prepared& a, const Prepared& b) {
+int compareNumbers(const Number& a, const Number& b) {
     if (a.null || b.null) return int(b.null) - int(a.null);
-    if (a.text) return a.text->compare(*b.text);
     if (a.isFloat) return a.real < b.real ? -1 : a.real > b.real ? 1 : 0;
     return a.whole < b.whole ? -1 : a.whole > b.whole ? 1 : 0;
+}
+
+int compare(const Prepared& a, const Prepared& b) {
+    if (!a.null && !b.null && a.text) return a.text->compare(*b.text);
+    return compareNumbers(a, b);
+}
+
+// The order by one column that does not compare as text (the registers' sorts): each row's value copied side
+// by side with its key and index, and those records sorted in place. Sorting indices into per-column arrays
+// would reach memory far apart at every comparison; a register of thousands of invoices is sorted again
+// whenever it is read again.
+std::vector<int> numericOrder(const QList<Column>& columns, const QList<SortColumn>& keys, int keyColumn,
+                              int count, const std::function<const QVariant&(int row, int column)>& value) {
+    struct Item {
+        Number value;
+        qint64 key;
+        int row;
+    };
+    std::vector<Item> items(count);
+    for (int r = 0; r < count; ++r) {
+        Item& it = items[r];
+        if (!keys.isEmpty()) it.value = prepare(columns[keys[0].column], false, value(r, keys[0].column));
+        const Prepared key = prepare(columns[keyColumn], false, value(r, keyColumn));
+        it.key = key.null ? std::numeric_limits<qint64>::min() : key.whole;
+        it.row = r;
+    }
+    const bool descending = !keys.isEmpty() && keys.first().descending;
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        if (const int c = compareNumbers(a.value, b.value); c != 0) return descending ? c > 0 : c < 0;
+        if (a.key != b.key) return descending ? a.key > b.key : a.key < b.key;
+        return a.row < b.row;
+    });
+    std::vector<int> order(count);
+    for (int r = 0; r < count; ++r)
+        order[r] = items[r].row;
+    return order;
 }
 
 } // namespace
@@ -55,6 +93,11 @@ int compare(const Prepared& a, const Prepared& b) {
 std::vector<int> sortOrder(const QList<Column>& columns, const QList<SortColumn>& keys, int keyColumn,
                            int count, const std::function<const QVariant&(int row, int column)>& value) {
     const Column& keyDef = columns[keyColumn];
+    const bool numeric = keys.size() <= 1 && keyDef.kind == Kind::Integer &&
+                         std::none_of(keys.begin(), keys.end(), [&columns](const SortColumn& k) {
+                             return k.asText || columns[k.column].kind == Kind::Text;
+                         });
+    if (numeric) return numericOrder(columns, keys, keyColumn, count, value);
     std::vector<std::vector<Prepared>> prepared(keys.size() + 1, std::vector<Prepared>(count));
     for (int k = 0; k < keys.size(); ++k)
         for (int r = 0; r < count; ++r)

@@ -35,19 +35,23 @@ bool sameSqlite(const QSqlDriver* driver) {
 }
 
 // The value of a cell of the given SQLite type (the type as stored: each getter below reads its own
-// type, so SQLite converts nothing).
-QVariant cell(const Column& c, sqlite3_stmt* s, int i, int type) {
+// type, so SQLite converts nothing). The cell is read through its value object: one call into the
+// statement per cell instead of two, and the value's getters take no lock. The object is SQLite's
+// unprotected kind, safe because a connection is only ever used by the thread that opened it.
+QVariant cell(const Column& c, sqlite3_value* v, int type) {
     switch (type) {
     case SQLITE_INTEGER:
-        return fromSqlInteger(c, sqlite3_column_int64(s, i));
+        return fromSqlInteger(c, sqlite3_value_int64(v));
     case SQLITE_FLOAT:
-        return fromSqlReal(c, sqlite3_column_double(s, i));
-    case SQLITE_TEXT:
-        return fromSqlText(c, QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                                             sqlite3_column_bytes(s, i)));
-    default: // a blob, as the driver hands it
-        return fromSql(
-            c, QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
+        return fromSqlReal(c, sqlite3_value_double(v));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return fromSqlText(c, QByteArrayView(text, sqlite3_value_bytes(v)));
+    }
+    default: { // a blob, as the driver hands it
+        const void* blob = sqlite3_value_blob(v);
+        return fromSql(c, QByteArray(static_cast<const char*>(blob), sqlite3_value_bytes(v)));
+    }
     }
 }
 
@@ -121,12 +125,13 @@ void NativeSelect::run(const QVariantList& values, const QList<Column>& columns,
         row.unreadable.clear();
         QVariant* out = row.values.data();
         for (int c = 0; c < n; ++c) {
-            const int type = sqlite3_column_type(m_statement, c);
+            sqlite3_value* v = sqlite3_column_value(m_statement, c);
+            const int type = sqlite3_value_type(v);
             if (type == SQLITE_NULL) {
                 if (out[c].isValid()) out[c] = QVariant();
                 continue;
             }
-            out[c] = cell(columns[c], m_statement, c, type);
+            out[c] = cell(columns[c], v, type);
             if (!out[c].isValid()) row.unreadable.append(c);
         }
     }

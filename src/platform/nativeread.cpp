@@ -22,10 +22,9 @@ const void* libraryOf(const void* symbol) {
 // sqlite3_step to must be the one this program's sqlite3_step lives in. A handle of another copy
 // of SQLite must never reach this program's functions.
 bool sameSqlite(const QSqlDriver* driver) {
-    // The driver's class, and so its virtual table, lives in the plugin.
-    const void* table = *reinterpret_cast<const void* const*>(driver);
+    // The driver's class, and so its meta-object, lives in the plugin.
     Dl_info plugin{};
-    if (!dladdr(table, &plugin) || !plugin.dli_fname) return false;
+    if (!dladdr(driver->metaObject(), &plugin) || !plugin.dli_fname) return false;
     void* handle = dlopen(plugin.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
     if (!handle) return false;
     const void* theirs = dlsym(handle, "sqlite3_step");

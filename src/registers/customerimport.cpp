@@ -79,15 +79,12 @@ void importOld(db::Dataset& customers, const dbf::Table& old) {
                         .arg(name)))
             continue;
         customers.append();
-        try {
+        // On failure the register stays as its file is.
+        db::postOrCancel(customers, [&] {
             for (int c = 0; c < fields.size(); ++c)
                 if (fields[c].column)
                     customers.field(QLatin1String(fields[c].column)).setText(old.text(i, c));
-            customers.post();
-        } catch (...) {
-            customers.cancel(); // the register stays as its file is
-            throw;
-        }
+        });
     }
 }
 

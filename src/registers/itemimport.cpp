@@ -89,17 +89,14 @@ void TfPolozky::btImportPolozkyClick() {
             continue;
         }
         ciel.append();
-        try {
+        // On failure the import ends here; the record the file refused is not left half-made in
+        // the grid.
+        db::postOrCancel(ciel, [&] {
             ciel.field(QStringLiteral("Cislo")).setInteger(p.cislo);
             ciel.field(QStringLiteral("Nazov")).setText(p.nazov);
             ciel.field(QStringLiteral("MJ")).setText(p.mj);
             ciel.field(QStringLiteral("Cena")).setNumber(p.cena);
             ciel.field(QStringLiteral("DPH")).setInteger(p.dph);
-            ciel.post();
-        } catch (...) {
-            // The import ends here; the record the file refused is not left half-made in the grid.
-            if (ciel.state() == db::Dataset::State::Insert) ciel.cancel();
-            throw;
-        }
+        });
     }
 }

@@ -247,15 +247,11 @@ void TfZoznam::Uloz() {
     } else {
         sqlOdberatel->append();
     }
-    try {
+    // On failure the customer is still in the main window; the register stays as its file is.
+    db::postOrCancel(*sqlOdberatel, [this] {
         for (const customers::MappedField& f : customers::customerFieldMap())
             sqlOdberatel->field(QLatin1String(f.column)).setText((fUdaje->*f.edit)->text());
-        sqlOdberatel->post();
-    } catch (...) {
-        // The customer is still in the main window; the register stays as its file is.
-        sqlOdberatel->cancel();
-        throw;
-    }
+    });
 }
 
 void TfZoznam::btImportZoznamClick() {

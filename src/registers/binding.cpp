@@ -23,9 +23,6 @@ using dialogs::Kind;
 
 const QString caption = QStringLiteral("ZORVAN");
 
-// The longest path the system opens; a path file's first line is read no further.
-constexpr qsizetype maxPathBytes = 4096;
-
 QList<Binding*>& everyBinding() {
     static QList<Binding*> all;
     return all;
@@ -146,13 +143,11 @@ void Binding::unbind() {
 
 std::optional<QString> Binding::readPathFile() const {
     const QString file = paths::inWorkDir(m_description.pathFile);
-    const QFileInfo info(file);
-    if (!info.exists()) return std::nullopt;
-    // A folder, a device or a pipe under that name is never read: it could block or never end.
-    if (!info.isFile())
-        throw FileError(textfiles::openError(file, QStringLiteral("nie je to obyčajný súbor")));
-    const QList<QByteArray> lines = textfiles::readRawLines(file, 1, maxPathBytes);
-    return lines.isEmpty() ? QString() : QString::fromUtf8(lines.constFirst());
+    if (!QFileInfo::exists(file)) return std::nullopt;
+    // A folder, a device or a pipe under that name is refused, never read: it could block or
+    // never end. The line is read no further than the longest path the system opens.
+    const QStringList lines = textfiles::readLines(file, 1);
+    return lines.isEmpty() ? QString() : lines.constFirst();
 }
 
 void Binding::writePathFile(const QString& path) const {

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
@@ -56,21 +55,14 @@ void warn(const QString& text) {
     dialogs::message(caption, text, Kind::Warning, dialogs::Ok);
 }
 
-// Copies the template byte for byte. The copy is written beside the target and renamed over it
-// only when complete, so a failure leaves the target as it was and no partial file behind.
+// Copies the template byte for byte. The copy is written atomically, so a failure leaves the
+// target as it was and no partial file behind.
 void copyFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) throw FileError(textfiles::openError(source, in.errorString()));
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) throw FileError(textfiles::writeError(target, out.errorString()));
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) throw FileError(textfiles::openError(source, in.errorString()));
-        if (got == 0) break;
-        if (out.write(buffer, got) != got) throw FileError(textfiles::writeError(target, out.errorString()));
-    }
-    if (!out.commit()) throw FileError(textfiles::writeError(target, out.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) throw FileError(textfiles::openError(source, in.errorString()));
+    textfiles::writeBytes(target, bytes);
 }
 
 dialogs::FileRequest databaseRequest(dialogs::FileRequest::Mode mode, const QString& title) {

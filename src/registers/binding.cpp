@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/statusbar.h"
 #include "platform/textfiles.h"
+#include "registers/registerwindow.h"
 #include "registers/schema.h"
 
 namespace registers {
@@ -49,10 +50,6 @@ bool isTemplate(const QString& path) {
     for (const schema::Template& t : schema::templates())
         if (sameFile(path, paths::inProgramDir(QStringLiteral("format/") + t.fileName))) return true;
     return false;
-}
-
-void warn(const QString& text) {
-    dialogs::message(caption, text, Kind::Warning, dialogs::Ok);
 }
 
 // Copies the template byte for byte. The copy is written atomically, so a failure leaves the

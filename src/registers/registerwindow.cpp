@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "platform/named.h"
 #include "platform/statusbar.h"
 
@@ -38,6 +39,10 @@ QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content) {
         column->addStretch(1);
     column->addWidget(status);
     return tools;
+}
+
+void warn(const QString& text) {
+    dialogs::message(QStringLiteral("ZORVAN"), text, dialogs::Kind::Warning, dialogs::Ok);
 }
 
 } // namespace registers

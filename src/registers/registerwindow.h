@@ -1,6 +1,6 @@
 #pragma once
 // What the three register windows share around their data: flat buttons in a tool row along the
-// top, and a status bar whose first panel shows the database path.
+// top, a status bar whose first panel shows the database path, and their warnings.
 #include <QString>
 
 class QBoxLayout;
@@ -20,5 +20,8 @@ StatusBar* pathStatusBar(QWidget* parent, const char* name, int width);
 // The window's layout: the tool row on top (returned, for the buttons), `status` at the bottom,
 // the window's content between them, taking the room left.
 QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content = nullptr);
+
+// A warning under the program's caption, with an OK button.
+void warn(const QString& text);
 
 } // namespace registers

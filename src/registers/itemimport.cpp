@@ -2,7 +2,6 @@
 // database in use.
 #include "registers/itemimport.h"
 
-#include <QDir>
 #include <QScopeGuard>
 
 #include "editor/uFaktura.h"
@@ -10,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/radiogroup.h"
 #include "registers/binding.h"
+#include "registers/registerwindow.h"
 #include "registers/stocklog.h"
 #include "registers/uImportPolozky.h"
 #include "registers/uPolozky.h"
@@ -46,19 +46,12 @@ void oznam(const QString& text) {
 
 void TfPolozky::btImportPolozkyClick() {
     if (!registers::registerBound(*m_databaza)) return;
-    const std::optional<QString> adresar =
-        dialogs::folder(QStringLiteral("Výber adresára programu KELVARO"), QDir::rootPath());
-    if (!adresar) return;
-    const QString subor = dbf::findTable(*adresar, QStringLiteral("polozky.dbf"));
-    if (subor.isEmpty()) {
-        dialogs::message(QStringLiteral("ZORVAN"),
-                         QStringLiteral("Vo vybranom priečinku sa nenachádza databáza položiek verzie 1.xx!"),
-                         dialogs::Kind::Warning, dialogs::Ok);
-        return;
-    }
     // A damaged table is refused whole here, before anything is imported.
-    const QList<stock::OldItem> stare = stock::oldItems(
-        dbf::readFile(QDir(*adresar).filePath(subor), stock::oldItemFields(), stock::oldItemOrder));
+    const std::optional<dbf::Table> tabulka = registers::readOldTable(
+        QStringLiteral("polozky.dbf"), stock::oldItemFields(), stock::oldItemOrder,
+        QStringLiteral("Vo vybranom priečinku sa nenachádza databáza položiek verzie 1.xx!"));
+    if (!tabulka) return;
+    const QList<stock::OldItem> stare = stock::oldItems(*tabulka);
 
     bool tovar = true;
     {

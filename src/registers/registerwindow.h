@@ -1,7 +1,12 @@
 #pragma once
 // What the three register windows share around their data: flat buttons in a tool row along the
-// top, a status bar whose first panel shows the database path, and their warnings.
+// top, a status bar whose first panel shows the database path, their warnings, and taking over a
+// table of the earlier program.
+#include <QList>
 #include <QString>
+#include <optional>
+
+#include "platform/dbf.h"
 
 class QBoxLayout;
 class QToolButton;
@@ -23,5 +28,12 @@ QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content = nullptr
 
 // A warning under the program's caption, with an OK button.
 void warn(const QString& text);
+
+// Asks for the earlier program's folder and reads its table `fileName` (found whatever the letter
+// case) whole, checked against `columns` and ordered by column `key`. Nothing when the user
+// cancels, or, after the warning `missing`, when the folder holds no such table; a damaged table
+// throws the reader's error, so nothing of it is imported.
+std::optional<dbf::Table> readOldTable(const QString& fileName, const QList<dbf::Column>& columns, int key,
+                                       const QString& missing);
 
 } // namespace registers

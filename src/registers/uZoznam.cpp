@@ -252,17 +252,11 @@ void TfZoznam::Uloz() {
 
 void TfZoznam::btImportZoznamClick() {
     if (!registers::registerBound(*m_databaza)) return;
-    const std::optional<QString> folder =
-        dialogs::folder(QStringLiteral("Výber adresára programu KELVARO"), QStringLiteral("/"));
-    if (!folder) return;
-    const QString file = dbf::findTable(*folder, QStringLiteral("odberatel.dbf"));
-    if (file.isEmpty()) {
-        registers::warn(
-            QStringLiteral("Vo vybranom priečinku sa nenachádza databáza odberateľov verzie 1.xx!"));
-        return;
-    }
     // Read and checked whole first: a damaged table imports nothing.
-    const dbf::Table old = dbf::readFile(file, customers::oldColumns(), customers::oldNameColumn());
+    const std::optional<dbf::Table> old = registers::readOldTable(
+        QStringLiteral("odberatel.dbf"), customers::oldColumns(), customers::oldNameColumn,
+        QStringLiteral("Vo vybranom priečinku sa nenachádza databáza odberateľov verzie 1.xx!"));
+    if (!old) return;
     db::ControlsSuspended suspended(*sqlOdberatel);
-    customers::importOld(*sqlOdberatel, old);
+    customers::importOld(*sqlOdberatel, *old);
 }

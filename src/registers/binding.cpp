@@ -231,7 +231,7 @@ void Binding::connectDatabase() {
 
 void Binding::postEdits() {
     for (db::Dataset* d : std::as_const(m_datasets))
-        if (d->isEditing()) d->checkBrowseMode();
+        d->checkBrowseMode();
 }
 
 void Binding::postAllEdits() {

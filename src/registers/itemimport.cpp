@@ -62,7 +62,7 @@ void TfPolozky::btImportPolozkyClick() {
     db::Dataset& ciel = tovar ? *sqlSklad : *sqlSluzby;
     if (tovar) {
         // A goods record the user left in editing is logged as the user's change, not as an import.
-        ulozRozpracovanyTovar();
+        sqlSklad->checkBrowseMode();
         typZmeny = stock::Inserted;
     }
     const auto koniec = qScopeGuard([this, tovar] {

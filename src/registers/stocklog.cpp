@@ -81,10 +81,6 @@ void TfPolozky::sqlSkladAfterPost() {
     });
 }
 
-void TfPolozky::ulozRozpracovanyTovar() {
-    if (sqlSklad->isActive()) sqlSklad->checkBrowseMode();
-}
-
 void TfPolozky::btZmenaDphTovaruClick() {
     if (!registers::registerBound(*m_databaza)) return;
     if (dialogs::message(QStringLiteral("ZORVAN"),
@@ -92,7 +88,7 @@ void TfPolozky::btZmenaDphTovaruClick() {
                          dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) != dialogs::Ok)
         return;
     // The user's own change is logged as theirs before the mass change takes over the kind.
-    ulozRozpracovanyTovar();
+    sqlSklad->checkBrowseMode();
     if (sqlSklad->isEmpty()) return;
     hromadnaZmena = true;
     typZmeny = stock::VatRate;

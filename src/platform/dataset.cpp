@@ -987,3 +987,17 @@ ControlsSuspended::~ControlsSuspended() {
 }
 
 } // namespace db
+
+namespace db {
+
+void postOrCancel(Dataset& d, const std::function<void()>& fill) {
+    try {
+        fill();
+        d.post();
+    } catch (...) {
+        d.cancel();
+        throw;
+    }
+}
+
+} // namespace db

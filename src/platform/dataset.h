@@ -320,3 +320,12 @@ private:
 };
 
 } // namespace db
+
+namespace db {
+
+// Fills and posts the record the caller has just put into Edit or Insert. Should setting a field
+// or the post fail, the record is cancelled, so nothing half-made stays pending in the dataset,
+// and the error goes on.
+void postOrCancel(Dataset& d, const std::function<void()>& fill);
+
+} // namespace db

@@ -64,8 +64,8 @@ Table read(const QByteArray& bytes, const QString& fileName, const QList<Column>
 // Reads a whole table from a regular file of at most maxFileBytes, as read().
 Table readFile(const QString& path, const QList<Column>& columns, int key);
 
-// The entry of the folder named `name` without regard to letter case (copies from Windows may
-// hold ODBERATEL.DBF); the exact name wins. Empty when the folder holds none.
+// The path of the folder's entry named `name` without regard to letter case (copies from Windows
+// may hold ODBERATEL.DBF); the exact name wins. Empty when the folder holds none.
 QString findTable(const QString& folder, const QString& name);
 
 } // namespace dbf

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/statusbar.h"
 #include "platform/textfiles.h"
+#include "registers/registerwindow.h"
 #include "registers/schema.h"
 
 namespace registers {
@@ -22,9 +22,6 @@ namespace {
 using dialogs::Kind;
 
 const QString caption = QStringLiteral("ZORVAN");
-
-// The longest path the system opens; a path file's first line is read no further.
-constexpr qsizetype maxPathBytes = 4096;
 
 QList<Binding*>& everyBinding() {
     static QList<Binding*> all;
@@ -55,25 +52,14 @@ bool isTemplate(const QString& path) {
     return false;
 }
 
-void warn(const QString& text) {
-    dialogs::message(caption, text, Kind::Warning, dialogs::Ok);
-}
-
-// Copies the template byte for byte. The copy is written beside the target and renamed over it
-// only when complete, so a failure leaves the target as it was and no partial file behind.
+// Copies the template byte for byte. The copy is written atomically, so a failure leaves the
+// target as it was and no partial file behind.
 void copyFile(const QString& source, const QString& target) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) throw FileError(textfiles::openError(source, in.errorString()));
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) throw FileError(textfiles::writeError(target, out.errorString()));
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) throw FileError(textfiles::openError(source, in.errorString()));
-        if (got == 0) break;
-        if (out.write(buffer, got) != got) throw FileError(textfiles::writeError(target, out.errorString()));
-    }
-    if (!out.commit()) throw FileError(textfiles::writeError(target, out.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) throw FileError(textfiles::openError(source, in.errorString()));
+    textfiles::writeBytes(target, bytes);
 }
 
 dialogs::FileRequest databaseRequest(dialogs::FileRequest::Mode mode, const QString& title) {
@@ -146,13 +132,11 @@ void Binding::unbind() {
 
 std::optional<QString> Binding::readPathFile() const {
     const QString file = paths::inWorkDir(m_description.pathFile);
-    const QFileInfo info(file);
-    if (!info.exists()) return std::nullopt;
-    // A folder, a device or a pipe under that name is never read: it could block or never end.
-    if (!info.isFile())
-        throw FileError(textfiles::openError(file, QStringLiteral("nie je to obyčajný súbor")));
-    const QList<QByteArray> lines = textfiles::readRawLines(file, 1, maxPathBytes);
-    return lines.isEmpty() ? QString() : QString::fromUtf8(lines.constFirst());
+    if (!QFileInfo::exists(file)) return std::nullopt;
+    // A folder, a device or a pipe under that name is refused, never read: it could block or
+    // never end. The line is read no further than the longest path the system opens.
+    const QStringList lines = textfiles::readLines(file, 1);
+    return lines.isEmpty() ? QString() : lines.constFirst();
 }
 
 void Binding::writePathFile(const QString& path) const {
@@ -247,7 +231,7 @@ void Binding::connectDatabase() {
 
 void Binding::postEdits() {
     for (db::Dataset* d : std::as_const(m_datasets))
-        if (d->isEditing()) d->checkBrowseMode();
+        d->checkBrowseMode();
 }
 
 void Binding::postAllEdits() {

@@ -54,20 +54,10 @@ const QList<dbf::Column>& oldColumns() {
     return columns;
 }
 
-int oldNameColumn() {
-    static const int name = [] {
-        const QList<OldField>& fields = oldFields();
-        for (int c = 0; c < fields.size(); ++c)
-            if (fields[c].field.name == "MENO") return c;
-        return -1;
-    }();
-    return name;
-}
-
 void importOld(db::Dataset& customers, const dbf::Table& old) {
     const QList<OldField>& fields = oldFields();
     for (qsizetype i = 0; i < old.size(); ++i) {
-        const QString name = old.text(i, oldNameColumn());
+        const QString name = old.text(i, oldNameColumn);
         if (noName(name)) {
             dialogs::message(QStringLiteral("ZORVAN"), QStringLiteral("Odberateľ bez mena bude vynechaný."),
                              dialogs::Kind::Information, dialogs::Ok);
@@ -79,15 +69,12 @@ void importOld(db::Dataset& customers, const dbf::Table& old) {
                         .arg(name)))
             continue;
         customers.append();
-        try {
+        // On failure the register stays as its file is.
+        db::postOrCancel(customers, [&] {
             for (int c = 0; c < fields.size(); ++c)
                 if (fields[c].column)
                     customers.field(QLatin1String(fields[c].column)).setText(old.text(i, c));
-            customers.post();
-        } catch (...) {
-            customers.cancel(); // the register stays as its file is
-            throw;
-        }
+        });
     }
 }
 

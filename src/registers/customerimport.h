@@ -12,9 +12,9 @@ class Dataset;
 namespace customers {
 
 // The fields of odberatel.dbf, every one checked when the table is read, and the one holding the
-// name, by which the table is ordered.
+// name (MENO), by which the table is ordered.
 const QList<dbf::Column>& oldColumns();
-int oldNameColumn();
+constexpr int oldNameColumn = 1;
 
 // Appends every old record to the register, the 15 fields the register has a column for (all but
 // CISLO), each post written at once. A record whose name the register already holds is appended

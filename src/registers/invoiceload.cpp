@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "registers/invoicecolumns.h"
+#include "registers/registerwindow.h"
 #include "registers/uDoklady.h"
 
 namespace {
@@ -169,10 +170,8 @@ void TfFaktury::btVyberClick() {
     f.dataZmenene = false;
     close();
     if (u.riadkov > pocetRiadkov)
-        dialogs::message(QStringLiteral("ZORVAN"),
-                         QStringLiteral("Faktúra má v zozname %1 položiek, načítalo sa prvých %2. Pri ďalšom "
-                                        "uložení sa ostatné položky zo zoznamu odstránia.")
-                             .arg(u.riadkov)
-                             .arg(pocetRiadkov),
-                         dialogs::Kind::Warning, dialogs::Ok);
+        registers::warn(QStringLiteral("Faktúra má v zozname %1 položiek, načítalo sa prvých %2. Pri ďalšom "
+                                       "uložení sa ostatné položky zo zoznamu odstránia.")
+                            .arg(u.riadkov)
+                            .arg(pocetRiadkov));
 }

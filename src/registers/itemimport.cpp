@@ -2,7 +2,6 @@
 // database in use.
 #include "registers/itemimport.h"
 
-#include <QDir>
 #include <QScopeGuard>
 
 #include "editor/uFaktura.h"
@@ -10,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/radiogroup.h"
 #include "registers/binding.h"
+#include "registers/registerwindow.h"
 #include "registers/stocklog.h"
 #include "registers/uImportPolozky.h"
 #include "registers/uPolozky.h"
@@ -46,19 +46,12 @@ void oznam(const QString& text) {
 
 void TfPolozky::btImportPolozkyClick() {
     if (!registers::registerBound(*m_databaza)) return;
-    const std::optional<QString> adresar =
-        dialogs::folder(QStringLiteral("Výber adresára programu KELVARO"), QDir::rootPath());
-    if (!adresar) return;
-    const QString subor = dbf::findTable(*adresar, QStringLiteral("polozky.dbf"));
-    if (subor.isEmpty()) {
-        dialogs::message(QStringLiteral("ZORVAN"),
-                         QStringLiteral("Vo vybranom priečinku sa nenachádza databáza položiek verzie 1.xx!"),
-                         dialogs::Kind::Warning, dialogs::Ok);
-        return;
-    }
     // A damaged table is refused whole here, before anything is imported.
-    const QList<stock::OldItem> stare = stock::oldItems(
-        dbf::readFile(QDir(*adresar).filePath(subor), stock::oldItemFields(), stock::oldItemOrder));
+    const std::optional<dbf::Table> tabulka = registers::readOldTable(
+        QStringLiteral("polozky.dbf"), stock::oldItemFields(), stock::oldItemOrder,
+        QStringLiteral("Vo vybranom priečinku sa nenachádza databáza položiek verzie 1.xx!"));
+    if (!tabulka) return;
+    const QList<stock::OldItem> stare = stock::oldItems(*tabulka);
 
     bool tovar = true;
     {
@@ -69,7 +62,7 @@ void TfPolozky::btImportPolozkyClick() {
     db::Dataset& ciel = tovar ? *sqlSklad : *sqlSluzby;
     if (tovar) {
         // A goods record the user left in editing is logged as the user's change, not as an import.
-        ulozRozpracovanyTovar();
+        sqlSklad->checkBrowseMode();
         typZmeny = stock::Inserted;
     }
     const auto koniec = qScopeGuard([this, tovar] {
@@ -89,17 +82,14 @@ void TfPolozky::btImportPolozkyClick() {
             continue;
         }
         ciel.append();
-        try {
+        // On failure the import ends here; the record the file refused is not left half-made in
+        // the grid.
+        db::postOrCancel(ciel, [&] {
             ciel.field(QStringLiteral("Cislo")).setInteger(p.cislo);
             ciel.field(QStringLiteral("Nazov")).setText(p.nazov);
             ciel.field(QStringLiteral("MJ")).setText(p.mj);
             ciel.field(QStringLiteral("Cena")).setNumber(p.cena);
             ciel.field(QStringLiteral("DPH")).setInteger(p.dph);
-            ciel.post();
-        } catch (...) {
-            // The import ends here; the record the file refused is not left half-made in the grid.
-            if (ciel.state() == db::Dataset::State::Insert) ciel.cancel();
-            throw;
-        }
+        });
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/fieldvalues.h"
 #include "platform/numbers.h"
 #include "registers/binding.h"
+#include "registers/registerwindow.h"
 #include "registers/uPolozky.h"
 
 namespace stock {
@@ -61,14 +62,6 @@ std::optional<Quantity> readQuantity(const std::optional<QString>& answer) {
 
 } // namespace stock
 
-namespace {
-
-void varuj(const QString& text) {
-    dialogs::message(QStringLiteral("ZORVAN"), text, dialogs::Kind::Warning, dialogs::Ok);
-}
-
-} // namespace
-
 void TfPolozky::btVlozTovarClick() {
     vlozPolozku(*sqlSklad, true);
 }
@@ -80,12 +73,12 @@ void TfPolozky::btVlozSluzbuClick() {
 void TfPolozky::vlozPolozku(db::Dataset& d, bool tovar) {
     if (!registers::registerBound(*m_databaza)) return;
     if (d.isEmpty() || stock::trimControl(d.field(QStringLiteral("Nazov")).text()).isEmpty()) {
-        varuj(QStringLiteral("Nie je vybraný žiadny záznam."));
+        registers::warn(QStringLiteral("Nie je vybraný žiadny záznam."));
         return;
     }
     TfUdaje& f = *fUdaje;
     if (tovar && f.edFaktura->text().isEmpty()) {
-        varuj(QStringLiteral("Zadajte najprv číslo faktúry!!!"));
+        registers::warn(QStringLiteral("Zadajte najprv číslo faktúry!!!"));
         return;
     }
     int r = 1;
@@ -93,7 +86,7 @@ void TfPolozky::vlozPolozku(db::Dataset& d, bool tovar) {
         ++r;
     if (r > pocetRiadkov) {
         close();
-        varuj(QStringLiteral("Tabuľka položiek je naplnená! Položka nebude vložená do faktúry."));
+        registers::warn(QStringLiteral("Tabuľka položiek je naplnená! Položka nebude vložená do faktúry."));
         return;
     }
 
@@ -104,7 +97,7 @@ void TfPolozky::vlozPolozku(db::Dataset& d, bool tovar) {
                                                             : QStringLiteral("Zadajte množstvo:"),
                                                       QStringLiteral("1")));
         if (mnozstvo) break;
-        varuj(QStringLiteral("Zadajte číselný údaj!"));
+        registers::warn(QStringLiteral("Zadajte číselný údaj!"));
     }
     if (mnozstvo->value == 0) return;
     if (tovar && mnozstvo->value > d.field(QStringLiteral("Stav")).number() &&

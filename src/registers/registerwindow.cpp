@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
 #include "platform/named.h"
 #include "platform/statusbar.h"
 
@@ -38,6 +39,23 @@ QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content) {
         column->addStretch(1);
     column->addWidget(status);
     return tools;
+}
+
+void warn(const QString& text) {
+    dialogs::message(QStringLiteral("ZORVAN"), text, dialogs::Kind::Warning, dialogs::Ok);
+}
+
+std::optional<dbf::Table> readOldTable(const QString& fileName, const QList<dbf::Column>& columns, int key,
+                                       const QString& missing) {
+    const std::optional<QString> folder =
+        dialogs::folder(QStringLiteral("Výber adresára programu KELVARO"), QStringLiteral("/"));
+    if (!folder) return std::nullopt;
+    const QString file = dbf::findTable(*folder, fileName);
+    if (file.isEmpty()) {
+        warn(missing);
+        return std::nullopt;
+    }
+    return dbf::readFile(file, columns, key);
 }
 
 } // namespace registers

@@ -1,7 +1,12 @@
 #pragma once
 // What the three register windows share around their data: flat buttons in a tool row along the
-// top, and a status bar whose first panel shows the database path.
+// top, a status bar whose first panel shows the database path, their warnings, and taking over a
+// table of the earlier program.
+#include <QList>
 #include <QString>
+#include <optional>
+
+#include "platform/dbf.h"
 
 class QBoxLayout;
 class QToolButton;
@@ -20,5 +25,15 @@ StatusBar* pathStatusBar(QWidget* parent, const char* name, int width);
 // The window's layout: the tool row on top (returned, for the buttons), `status` at the bottom,
 // the window's content between them, taking the room left.
 QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content = nullptr);
+
+// A warning under the program's caption, with an OK button.
+void warn(const QString& text);
+
+// Asks for the earlier program's folder and reads its table `fileName` (found whatever the letter
+// case) whole, checked against `columns` and ordered by column `key`. Nothing when the user
+// cancels, or, after the warning `missing`, when the folder holds no such table; a damaged table
+// throws the reader's error, so nothing of it is imported.
+std::optional<dbf::Table> readOldTable(const QString& fileName, const QList<dbf::Column>& columns, int key,
+                                       const QString& missing);
 
 } // namespace registers

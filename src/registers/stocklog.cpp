@@ -70,23 +70,15 @@ void TfPolozky::sqlSkladAfterPost() {
         typZmeny, sqlSklad->field(QStringLiteral("Stav")).number(), stavPredZmenou, popis);
     if (!m) return;
     sqlTovar->append();
-    try {
+    // A movement the file refused is not left pending in the read-only grid, where nothing could
+    // post or drop it and every later move of the goods would fail on it again.
+    db::postOrCancel(*sqlTovar, [this, &m] {
         sqlTovar->field(QStringLiteral("Pohyb")).setBoolean(true);
         sqlTovar->field(QStringLiteral("Doklad")).setText(m->doklad);
         sqlTovar->field(QStringLiteral("Objem")).setNumber(m->objem);
         sqlTovar->field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
         sqlTovar->field(QStringLiteral("Subjekt")).setText(m->subjekt);
-        sqlTovar->post();
-    } catch (...) {
-        // A movement the file refused is not left pending in the read-only grid, where nothing
-        // could post or drop it and every later move of the goods would fail on it again.
-        sqlTovar->cancel();
-        throw;
-    }
-}
-
-void TfPolozky::ulozRozpracovanyTovar() {
-    if (sqlSklad->isActive()) sqlSklad->checkBrowseMode();
+    });
 }
 
 void TfPolozky::btZmenaDphTovaruClick() {
@@ -96,7 +88,7 @@ void TfPolozky::btZmenaDphTovaruClick() {
                          dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) != dialogs::Ok)
         return;
     // The user's own change is logged as theirs before the mass change takes over the kind.
-    ulozRozpracovanyTovar();
+    sqlSklad->checkBrowseMode();
     if (sqlSklad->isEmpty()) return;
     hromadnaZmena = true;
     typZmeny = stock::VatRate;

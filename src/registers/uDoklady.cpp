@@ -107,10 +107,8 @@ TfFaktury::TfFaktury(QWidget* parent)
     connect(dbnFaktury, &db::DbNavigator::beforeAction, this, [](db::DbNavigator::Button b) {
         if (b != db::DbNavigator::Delete) return;
         // A warning only: the navigator's own question decides.
-        dialogs::message(QStringLiteral("ZORVAN"),
-                         QStringLiteral("Chystáte sa odstrániť faktúru z databázy! Táto operácia sa "
-                                        "neodporúča! Dáta faktúry budú natrvalo odstránrné!"),
-                         dialogs::Kind::Warning, dialogs::Ok);
+        registers::warn(QStringLiteral("Chystáte sa odstrániť faktúru z databázy! Táto operácia sa "
+                                       "neodporúča! Dáta faktúry budú natrvalo odstránrné!"));
     });
     dbnFaktury->setAction(db::DbNavigator::Delete, [this] { zmazFakturu(); });
 }

@@ -112,8 +112,6 @@ private:
     // Runs a command of the window under the general error report, the grids' open cell editors
     // written into their records first.
     void prikaz(const std::function<void()>& command);
-    // Posts a goods record the user left in editing, logged as the user's own change.
-    void ulozRozpracovanyTovar();
     void zmenDph(db::Dataset& d, int dph);
     void vlozPolozku(db::Dataset& d, bool tovar);
 

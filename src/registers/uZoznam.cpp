@@ -76,10 +76,6 @@ QGridLayout* tightGrid(QWidget* w) {
     return g;
 }
 
-void warn(const QString& text) {
-    dialogs::message(QStringLiteral("ZORVAN"), text, dialogs::Kind::Warning, dialogs::Ok);
-}
-
 } // namespace
 
 TfZoznam::TfZoznam(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -219,7 +215,7 @@ void TfZoznam::btExitClick() {
 void TfZoznam::btVyberClick() {
     if (!registers::registerBound(*m_databaza)) return;
     if (sqlOdberatel->isEmpty() || customers::noName(sqlOdberatel->field(QStringLiteral("Meno")).text())) {
-        warn(QStringLiteral("Nie je vybraný žiadny záznam."));
+        registers::warn(QStringLiteral("Nie je vybraný žiadny záznam."));
         return;
     }
     // Through each edit's text, so the main window counts the invoice as changed.
@@ -232,7 +228,7 @@ void TfZoznam::Uloz() {
     if (!registers::registerBound(*m_databaza)) return;
     const QString meno = fUdaje->edMenoOdb->text();
     if (customers::noName(meno)) {
-        warn(QStringLiteral("Zadajte meno odberateľa!"));
+        registers::warn(QStringLiteral("Zadajte meno odberateľa!"));
         return;
     }
     // The grid and the detail edits stay where they are while the register is searched.
@@ -247,29 +243,20 @@ void TfZoznam::Uloz() {
     } else {
         sqlOdberatel->append();
     }
-    try {
+    // On failure the customer is still in the main window; the register stays as its file is.
+    db::postOrCancel(*sqlOdberatel, [this] {
         for (const customers::MappedField& f : customers::customerFieldMap())
             sqlOdberatel->field(QLatin1String(f.column)).setText((fUdaje->*f.edit)->text());
-        sqlOdberatel->post();
-    } catch (...) {
-        // The customer is still in the main window; the register stays as its file is.
-        sqlOdberatel->cancel();
-        throw;
-    }
+    });
 }
 
 void TfZoznam::btImportZoznamClick() {
     if (!registers::registerBound(*m_databaza)) return;
-    const std::optional<QString> folder =
-        dialogs::folder(QStringLiteral("Výber adresára programu KELVARO"), QStringLiteral("/"));
-    if (!folder) return;
-    const QString file = dbf::findTable(*folder, QStringLiteral("odberatel.dbf"));
-    if (file.isEmpty()) {
-        warn(QStringLiteral("Vo vybranom priečinku sa nenachádza databáza odberateľov verzie 1.xx!"));
-        return;
-    }
     // Read and checked whole first: a damaged table imports nothing.
-    const dbf::Table old = dbf::readFile(file, customers::oldColumns(), customers::oldNameColumn());
+    const std::optional<dbf::Table> old = registers::readOldTable(
+        QStringLiteral("odberatel.dbf"), customers::oldColumns(), customers::oldNameColumn,
+        QStringLiteral("Vo vybranom priečinku sa nenachádza databáza odberateľov verzie 1.xx!"));
+    if (!old) return;
     db::ControlsSuspended suspended(*sqlOdberatel);
-    customers::importOld(*sqlOdberatel, old);
+    customers::importOld(*sqlOdberatel, *old);
 }

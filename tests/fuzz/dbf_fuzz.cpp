@@ -83,7 +83,7 @@ void check(const QByteArray& bytes, const QList<dbf::Column>& columns, int key) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    check(bytes, customers::oldColumns(), customers::oldNameColumn());
+    check(bytes, customers::oldColumns(), customers::oldNameColumn);
     check(bytes, stock::oldItemFields(), stock::oldItemOrder);
     return 0;
 }

@@ -57,7 +57,7 @@ bool TfFaktury::uloz_DB() {
     quint8 stav = 0;
     qint64 id = 0;
     std::optional<doklady::Sklad> sklad;
-    try {
+    const bool ulozena = errors::run([&] {
         sklad.emplace(conDoklady);
         db::Transaction t(conDoklady);
         sqlFaktury->disableControls();
@@ -66,12 +66,9 @@ bool TfFaktury::uloz_DB() {
         vypocitajUhradu();
         id = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer();
         t.commit();
-    } catch (const std::exception& e) {
-        // Rolled back: the register, the stock and the editor's values are as they were.
-        const auto* chyba = dynamic_cast<const AppError*>(&e);
-        errors::report(chyba ? chyba->message() : QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    });
+    // Rolled back: the register, the stock and the editor's values are as they were.
+    if (!ulozena) return false;
     f.stavFaktury = stav;
     f.fakturaVDb = 1;
     f.idFakturyVDb = id;

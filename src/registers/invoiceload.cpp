@@ -140,9 +140,11 @@ void TfFaktury::btVyberClick() {
         // A save that does not complete keeps the editor's invoice and its changes.
         if (odpoved == dialogs::Yes && !ulozPredNacitanim()) return;
         // Storing moved the register's cursor: back to the chosen invoice, unless it is gone.
-        sqlFaktury->disableControls();
-        const bool najdena = sqlFaktury->locate(QStringLiteral("ID_Faktury"), id);
-        sqlFaktury->enableControls();
+        bool najdena = false;
+        {
+            const db::ControlsSuspended suspended(*sqlFaktury);
+            najdena = sqlFaktury->locate(QStringLiteral("ID_Faktury"), id);
+        }
         if (!najdena) return;
     }
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <optional>
 
 #include "editor/uFaktura.h"
@@ -60,8 +59,7 @@ bool TfFaktury::uloz_DB() {
     const bool ulozena = errors::run([&] {
         sklad.emplace(conDoklady);
         db::Transaction t(conDoklady);
-        sqlFaktury->disableControls();
-        const auto obnov = qScopeGuard([this] { sqlFaktury->enableControls(); });
+        const db::ControlsSuspended suspended(*sqlFaktury);
         stav = prepisat ? prepisFakturu(*sklad, bunky, riadky) : pridajFakturu(*sklad, bunky, riadky);
         vypocitajUhradu();
         id = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer();

@@ -70,7 +70,8 @@ private:
     void otvorSluzby();
     static bool najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod);
     static bool cislo(const QString& kod, qint64& n);
-    std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool& zmena);
+    // A dataset over a stock table; its posts set `zmena` when given.
+    std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool* zmena = nullptr);
     std::unique_ptr<db::Dataset> otvorPohyby();
     db::Connection& m_faktury;
     std::optional<QString> m_alias; // the schema the stock tables are in

@@ -1,5 +1,6 @@
 #include "registers/invoicestock.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 #include "platform/dataset.h"
@@ -35,6 +36,15 @@ QList<db::Dataset*> datasetyOkna() {
 }
 
 } // namespace
+
+void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad) {
+    pohyby.field(QStringLiteral("Pohyb")).setBoolean(pohyb);
+    pohyby.field(QStringLiteral("Objem")).setNumber(objem);
+    pohyby.field(QStringLiteral("Zmena")).setDate(den);
+    pohyby.field(QStringLiteral("Doklad")).setText(doklad);
+    pohyby.field(QStringLiteral("Subjekt")).setText(subjektFakturacie);
+    pohyby.post();
+}
 
 Sklad::Sklad(db::Connection& faktury) : m_faktury(faktury) {
     if (!fPolozky || !fPolozky->conPolozky.isOpen()) return;

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+class QDate;
+
 namespace db {
 class Connection;
 class Dataset;
@@ -27,6 +29,10 @@ namespace doklady {
 
 // What the register writes into Subjekt of the movements it makes.
 inline const QString subjektFakturacie = QStringLiteral("Fakturácia položky");
+
+// Fills the movement in editing as the register writes one for an invoice and posts it: applied
+// (`pohyb`) or still pending, the stock level changing by `objem` on `den`.
+void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad);
 
 class Sklad {
 public:

@@ -31,12 +31,7 @@ void pohybTovaru(doklady::Sklad& sklad, const QString& kod, const QString& pocet
     } else {
         pohyby = &sklad.novyPohyb();
     }
-    pohyby->field(QStringLiteral("Pohyb")).setBoolean(false);
-    pohyby->field(QStringLiteral("Objem")).setNumber(0.0 - num::toDecimal(pocet));
-    pohyby->field(QStringLiteral("Zmena")).setDate(dnes);
-    pohyby->field(QStringLiteral("Doklad")).setText(cislo);
-    pohyby->field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
-    pohyby->post();
+    doklady::zapisPohyb(*pohyby, false, 0.0 - num::toDecimal(pocet), dnes, cislo);
 }
 
 } // namespace

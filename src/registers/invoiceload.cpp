@@ -25,12 +25,6 @@ struct UlozenaFaktura {
     QString neplatnyStlpec;
 };
 
-faktura::Krok krokCislo(faktura::Krok::Druh druh, const char* ovladac, double cislo) {
-    faktura::Krok k{druh, QLatin1String(ovladac)};
-    k.cislo = cislo;
-    return k;
-}
-
 // A number cell of the grid: the general number format, "0" for no value.
 QString bunka(const db::Field& f) {
     return f.isNull() ? QStringLiteral("0") : f.text();
@@ -61,12 +55,12 @@ UlozenaFaktura citaj(db::Dataset& faktury, db::Dataset& polozky) {
             u.kroky << faktura::krokZaskrtni(QLatin1String(s.ovladac), f.integer() == 1);
             break;
         case Druh::Index:
-            u.kroky << krokCislo(faktura::Krok::Druh::Index, s.ovladac, v);
+            u.kroky << faktura::krokCislo(faktura::Krok::Druh::Index, QLatin1String(s.ovladac), v);
             if (f.name() == QLatin1String("Platba")) u.platba = int(v);
             break;
         case Druh::Kurz:
         case Druh::Sadzba:
-            u.kroky << krokCislo(faktura::Krok::Druh::Cislo, s.ovladac, v);
+            u.kroky << faktura::krokCislo(faktura::Krok::Druh::Cislo, QLatin1String(s.ovladac), v);
             break;
         case Druh::Poznamka:
             u.kroky << faktura::krokBunka(QLatin1String(s.ovladac), 0, s.riadok, f.text());

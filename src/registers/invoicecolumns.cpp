@@ -129,6 +129,10 @@ const db::Table& sklad() {
     static const db::Table t = lenStlpce(schema::sklad(), {"ID_Sklad", "Cislo", "Stav", "Zmena"});
     return t;
 }
+const db::Table& cislaTovaru() {
+    static const db::Table t = lenStlpce(schema::sklad(), {"ID_Sklad", "Cislo"});
+    return t;
+}
 const db::Table& tovar() {
     static const db::Table t = bezHraniceTextov(schema::tovar());
     return t;

@@ -46,6 +46,7 @@ const QList<Stlpec>& stlpceHlavicky();
 const db::Table& faktury();
 const db::Table& polozky();
 const db::Table& sklad();
+const db::Table& cislaTovaru(); // the goods' keys and numbers alone
 const db::Table& tovar();
 const db::Table& sluzby();
 const db::Table& praca();

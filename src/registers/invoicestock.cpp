@@ -18,18 +18,6 @@ bool rovnakySubor(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// The goods' keys and numbers alone.
-const db::Table& cislaTovaru() {
-    static const db::Table t = [] {
-        const db::Table& sklad = doklady::sklad();
-        db::Table cisla{sklad.name, sklad.key, {}, {}};
-        for (const QString& stlpec : {sklad.key, QStringLiteral("Cislo")})
-            cisla.columns.append(sklad.columns[sklad.indexOf(stlpec)]);
-        return cisla;
-    }();
-    return t;
-}
-
 QList<db::Dataset*> datasetyOkna() {
     if (!fPolozky) return {};
     return {fPolozky->sqlSklad, fPolozky->sqlTovar, fPolozky->sqlSluzby, fPolozky->sqlPraca};

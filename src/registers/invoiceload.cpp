@@ -79,13 +79,10 @@ UlozenaFaktura citaj(db::Dataset& faktury, db::Dataset& polozky) {
                QStringLiteral(" - ") + faktury.field(QStringLiteral("Meno_odb")).text();
 
     u.riadkov = polozky.recordCount();
-    const QStringList stlpce = {QStringLiteral("Kod"),    QStringLiteral("Nazov"),   QStringLiteral("Pocet"),
-                                QStringLiteral("MJ"),     QStringLiteral("Cena_MJ"), QStringLiteral("DPH"),
-                                QStringLiteral("Zaloha"), QStringLiteral("Zlava")};
     int r = 1;
     for (polozky.first(); !polozky.eof() && r <= pocetRiadkov; polozky.next(), ++r) {
-        for (int c = 0; c < 8; ++c) {
-            const db::Field f = polozky.field(stlpce[c]);
+        for (int c = 0; c < int(doklady::stlpcePolozky.size()); ++c) {
+            const db::Field f = polozky.field(QLatin1String(doklady::stlpcePolozky[c]));
             if (f.isUnreadable()) {
                 u.neplatnyStlpec = f.name();
                 return u;

@@ -153,12 +153,15 @@ quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
 }
 
 void TfFaktury::vypocitajUhradu() {
-    const int kod = sqlPolozky->fieldIndex(QStringLiteral("Kod"));
-    const int pocet = sqlPolozky->fieldIndex(QStringLiteral("Pocet"));
-    const int cena = sqlPolozky->fieldIndex(QStringLiteral("Cena_MJ"));
-    const int dph = sqlPolozky->fieldIndex(QStringLiteral("DPH"));
-    const int zlava = sqlPolozky->fieldIndex(QStringLiteral("Zlava"));
-    const int zaloha = sqlPolozky->fieldIndex(QStringLiteral("Zaloha"));
+    auto index = [this](int bunka) {
+        return sqlPolozky->fieldIndex(QLatin1String(doklady::stlpcePolozky[bunka]));
+    };
+    const int kod = index(stKod);
+    const int pocet = index(stPocet);
+    const int cena = index(stCena);
+    const int dph = index(stDph);
+    const int zlava = index(stZlava);
+    const int zaloha = index(stZaloha);
     QList<RiadokUhrady> riadky;
     for (int r = 0; r < sqlPolozky->recordCount(); ++r) {
         auto v = [&](int stlpec) { return sqlPolozky->valueAt(r, stlpec).toDouble(); };

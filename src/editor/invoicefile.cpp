@@ -15,12 +15,6 @@ Pole text(const char* ovladac) {
     return {D::Text, ovladac};
 }
 
-Krok krokCislo(Krok::Druh druh, const QString& ovladac, double cislo) {
-    Krok k{druh, ovladac};
-    k.cislo = cislo;
-    return k;
-}
-
 // A whole number as the file keeps it. Beyond 64 bits it is as much no number as a letter is.
 std::optional<double> cele(const QString& text) {
     const auto v = num::parseWhole(text);
@@ -33,6 +27,12 @@ std::optional<double> cele(const QString& text) {
 Krok krokText(const QString& ovladac, const QString& text) {
     Krok k{Krok::Druh::Text, ovladac};
     k.text = text;
+    return k;
+}
+
+Krok krokCislo(Krok::Druh druh, const QString& ovladac, double cislo) {
+    Krok k{druh, ovladac};
+    k.cislo = cislo;
     return k;
 }
 

@@ -72,6 +72,7 @@ struct Krok {
 // The values a layout sets by itself, whatever the file holds.
 Krok krokText(const QString& ovladac, const QString& text);
 Krok krokZaskrtni(const QString& ovladac, bool zaskrtnute);
+Krok krokCislo(Krok::Druh druh, const QString& ovladac, double cislo); // Index or Cislo
 Krok krokBunka(const QString& ovladac, int stlpec, int riadok, const QString& text);
 
 // A layout of the file: its fixed part line by line, then item rows of a few lines each.

@@ -27,11 +27,8 @@ QList<Pole> hlavnePolia(const Pole& ibanOdberatela) {
 // crown at the conversion rate, whatever invoice was open before. The entry is chosen as a program
 // choice, without the user's currency handler.
 QList<Krok> slovenskaKoruna() {
-    Krok mena{Krok::Druh::Index, QStringLiteral("cbMena")};
-    mena.cislo = 0;
-    Krok kurz{Krok::Druh::Cislo, QStringLiteral("edEuro")};
-    kurz.cislo = 30.126;
-    return {mena, kurz};
+    return {krokCislo(Krok::Druh::Index, QStringLiteral("cbMena"), 0),
+            krokCislo(Krok::Druh::Cislo, QStringLiteral("edEuro"), 30.126)};
 }
 
 // These versions kept no tax point date, no VAT-payer choice and invoiced only in the other

@@ -16,7 +16,7 @@ SpravyVystupu spravyPdf() {
             QStringLiteral("ZORVAN - chyba"), dialogs::Kind::Error};
 }
 
-bool krokyPredVystupom(DokladNaVystup& d, const SpravyVystupu& spravy) {
+bool krokyPredVystupom(DokladEditora& d, const SpravyVystupu& spravy) {
     if (!d.vRegistri() || d.zmeneny()) {
         if (!d.uloz()) {
             // The invoice still goes out, but goods must not leave the stock for an invoice that

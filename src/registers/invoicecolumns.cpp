@@ -129,6 +129,10 @@ const db::Table& sklad() {
     static const db::Table t = lenStlpce(schema::sklad(), {"ID_Sklad", "Cislo", "Stav", "Zmena"});
     return t;
 }
+const db::Table& cislaTovaru() {
+    static const db::Table t = lenStlpce(schema::sklad(), {"ID_Sklad", "Cislo"});
+    return t;
+}
 const db::Table& tovar() {
     static const db::Table t = bezHraniceTextov(schema::tovar());
     return t;
@@ -180,13 +184,11 @@ void zapisHlavicku(db::Dataset& faktury, TfUdaje& f) {
 
 void zapisPolozku(db::Dataset& polozky, const std::array<QString, 8>& bunky, int typ) {
     const bool pokracovanie = bunky[stKod].isEmpty();
-    polozky.field(QStringLiteral("Nazov")).setText(bunky[stNazov]);
+    polozky.field(QLatin1String(stlpcePolozky[stNazov])).setText(bunky[stNazov]);
     // Numbers go in as the user typed them, decimal comma included; validation let only numbers by.
-    const std::pair<const char*, int> stlpce[] = {
-        {"Kod", stKod}, {"Pocet", stPocet},   {"MJ", stMJ},      {"Cena_MJ", stCena},
-        {"DPH", stDph}, {"Zaloha", stZaloha}, {"Zlava", stZlava}};
-    for (const auto& [stlpec, bunka] : stlpce) {
-        db::Field pole = polozky.field(QLatin1String(stlpec));
+    for (int bunka = 0; bunka < int(stlpcePolozky.size()); ++bunka) {
+        if (bunka == stNazov) continue;
+        db::Field pole = polozky.field(QLatin1String(stlpcePolozky[bunka]));
         if (pokracovanie)
             pole.clear();
         else

@@ -39,6 +39,10 @@ struct Stlpec {
 // Every column the store writes and the load reads, but the register state Vystavena.
 const QList<Stlpec>& stlpceHlavicky();
 
+// The item table's column of each column of the item grid, in grid order (stKod .. stZlava).
+inline constexpr std::array<const char*, 8> stlpcePolozky = {"Kod",     "Nazov", "Pocet",  "MJ",
+                                                             "Cena_MJ", "DPH",   "Zaloha", "Zlava"};
+
 // The invoice register keeps every text whole, however long: the editor limits few of its fields,
 // and a cut customer or supplier would print differently from the stored invoice. The tables of
 // the schema with their texts unbounded; of the goods and services, the columns the register's
@@ -46,6 +50,7 @@ const QList<Stlpec>& stlpceHlavicky();
 const db::Table& faktury();
 const db::Table& polozky();
 const db::Table& sklad();
+const db::Table& cislaTovaru(); // the goods' keys and numbers alone
 const db::Table& tovar();
 const db::Table& sluzby();
 const db::Table& praca();

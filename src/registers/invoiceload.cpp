@@ -26,12 +26,6 @@ struct UlozenaFaktura {
     QString neplatnyStlpec;
 };
 
-faktura::Krok krokCislo(faktura::Krok::Druh druh, const char* ovladac, double cislo) {
-    faktura::Krok k{druh, QLatin1String(ovladac)};
-    k.cislo = cislo;
-    return k;
-}
-
 // A number cell of the grid: the general number format, "0" for no value.
 QString bunka(const db::Field& f) {
     return f.isNull() ? QStringLiteral("0") : f.text();
@@ -62,12 +56,12 @@ UlozenaFaktura citaj(db::Dataset& faktury, db::Dataset& polozky) {
             u.kroky << faktura::krokZaskrtni(QLatin1String(s.ovladac), f.integer() == 1);
             break;
         case Druh::Index:
-            u.kroky << krokCislo(faktura::Krok::Druh::Index, s.ovladac, v);
+            u.kroky << faktura::krokCislo(faktura::Krok::Druh::Index, QLatin1String(s.ovladac), v);
             if (f.name() == QLatin1String("Platba")) u.platba = int(v);
             break;
         case Druh::Kurz:
         case Druh::Sadzba:
-            u.kroky << krokCislo(faktura::Krok::Druh::Cislo, s.ovladac, v);
+            u.kroky << faktura::krokCislo(faktura::Krok::Druh::Cislo, QLatin1String(s.ovladac), v);
             break;
         case Druh::Poznamka:
             u.kroky << faktura::krokBunka(QLatin1String(s.ovladac), 0, s.riadok, f.text());
@@ -86,13 +80,10 @@ UlozenaFaktura citaj(db::Dataset& faktury, db::Dataset& polozky) {
                QStringLiteral(" - ") + faktury.field(QStringLiteral("Meno_odb")).text();
 
     u.riadkov = polozky.recordCount();
-    const QStringList stlpce = {QStringLiteral("Kod"),    QStringLiteral("Nazov"),   QStringLiteral("Pocet"),
-                                QStringLiteral("MJ"),     QStringLiteral("Cena_MJ"), QStringLiteral("DPH"),
-                                QStringLiteral("Zaloha"), QStringLiteral("Zlava")};
     int r = 1;
     for (polozky.first(); !polozky.eof() && r <= pocetRiadkov; polozky.next(), ++r) {
-        for (int c = 0; c < 8; ++c) {
-            const db::Field f = polozky.field(stlpce[c]);
+        for (int c = 0; c < int(doklady::stlpcePolozky.size()); ++c) {
+            const db::Field f = polozky.field(QLatin1String(doklady::stlpcePolozky[c]));
             if (f.isUnreadable()) {
                 u.neplatnyStlpec = f.name();
                 return u;
@@ -141,9 +132,11 @@ void TfFaktury::btVyberClick() {
         // A save that does not complete keeps the editor's invoice and its changes.
         if (odpoved == dialogs::Yes && !ulozPredNacitanim()) return;
         // Storing moved the register's cursor: back to the chosen invoice, unless it is gone.
-        sqlFaktury->disableControls();
-        const bool najdena = sqlFaktury->locate(QStringLiteral("ID_Faktury"), id);
-        sqlFaktury->enableControls();
+        bool najdena = false;
+        {
+            const db::ControlsSuspended suspended(*sqlFaktury);
+            najdena = sqlFaktury->locate(QStringLiteral("ID_Faktury"), id);
+        }
         if (!najdena) return;
     }
 

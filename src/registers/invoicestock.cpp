@@ -1,5 +1,6 @@
 #include "registers/invoicestock.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 #include "platform/dataset.h"
@@ -17,24 +18,21 @@ bool rovnakySubor(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// The goods' keys and numbers alone.
-const db::Table& cislaTovaru() {
-    static const db::Table t = [] {
-        const db::Table& sklad = doklady::sklad();
-        db::Table cisla{sklad.name, sklad.key, {}, {}};
-        for (const QString& stlpec : {sklad.key, QStringLiteral("Cislo")})
-            cisla.columns.append(sklad.columns[sklad.indexOf(stlpec)]);
-        return cisla;
-    }();
-    return t;
-}
-
 QList<db::Dataset*> datasetyOkna() {
     if (!fPolozky) return {};
     return {fPolozky->sqlSklad, fPolozky->sqlTovar, fPolozky->sqlSluzby, fPolozky->sqlPraca};
 }
 
 } // namespace
+
+void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad) {
+    pohyby.field(QStringLiteral("Pohyb")).setBoolean(pohyb);
+    pohyby.field(QStringLiteral("Objem")).setNumber(objem);
+    pohyby.field(QStringLiteral("Zmena")).setDate(den);
+    pohyby.field(QStringLiteral("Doklad")).setText(doklad);
+    pohyby.field(QStringLiteral("Subjekt")).setText(subjektFakturacie);
+    pohyby.post();
+}
 
 Sklad::Sklad(db::Connection& faktury) : m_faktury(faktury) {
     if (!fPolozky || !fPolozky->conPolozky.isOpen()) return;
@@ -69,10 +67,10 @@ Sklad::~Sklad() {
     }
 }
 
-std::unique_ptr<db::Dataset> Sklad::otvor(const db::Table& table, bool& zmena) {
+std::unique_ptr<db::Dataset> Sklad::otvor(const db::Table& table, bool* zmena) {
     if (!existuje()) throw db::Error(QStringLiteral("Databáza skladu nie je pripojená."));
     auto d = std::make_unique<db::Dataset>(m_faktury, table, *m_alias);
-    d->hooks.afterPost = [&zmena](db::Dataset&) { zmena = true; };
+    if (zmena) d->hooks.afterPost = [zmena](db::Dataset&) { *zmena = true; };
     return d;
 }
 
@@ -80,8 +78,7 @@ std::unique_ptr<db::Dataset> Sklad::otvor(const db::Table& table, bool& zmena) {
 // Movements remember whose they are: the stock window reads again the movements it shows only
 // when they changed.
 std::unique_ptr<db::Dataset> Sklad::otvorPohyby() {
-    bool zmena = false;
-    std::unique_ptr<db::Dataset> d = otvor(doklady::tovar(), zmena);
+    std::unique_ptr<db::Dataset> d = otvor(doklady::tovar());
     d->hooks.afterPost = [this](db::Dataset& p) {
         m_zmenenePohyby.insert(p.field(QStringLiteral("ID_Sklad")).integer());
     };
@@ -90,14 +87,14 @@ std::unique_ptr<db::Dataset> Sklad::otvorPohyby() {
 
 void Sklad::otvorTovar() {
     if (m_tovar) return;
-    m_tovar = otvor(doklady::sklad(), m_zmenaTovaru);
+    m_tovar = otvor(doklady::sklad(), &m_zmenaTovaru);
     m_tovar->open();
 }
 
 void Sklad::otvorSluzby() {
     if (m_sluzby) return;
-    m_sluzby = otvor(doklady::sluzby(), m_zmenaSluzieb);
-    m_dodavky = otvor(doklady::praca(), m_zmenaSluzieb);
+    m_sluzby = otvor(doklady::sluzby(), &m_zmenaSluzieb);
+    m_dodavky = otvor(doklady::praca(), &m_zmenaSluzieb);
     m_dodavky->setMaster(m_sluzby.get(), QStringLiteral("ID_SLUZBY"), QStringLiteral("ID_Sluzby"));
     m_dodavky->setSort({{QStringLiteral("DATUM"), true}});
     m_sluzby->open();
@@ -131,8 +128,7 @@ bool Sklad::najdiTovar(const QString& kod) {
     qint64 n = 0;
     if (!cislo(kod, n)) return false;
     if (!m_cisla) {
-        bool zmena = false;
-        m_cisla = otvor(cislaTovaru(), zmena);
+        m_cisla = otvor(cislaTovaru());
         m_cisla->open();
         // In key order: the first item of each number is kept.
         const int kluc = m_cisla->fieldIndex(cislaTovaru().key);

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+class QDate;
+
 namespace db {
 class Connection;
 class Dataset;
@@ -27,6 +29,10 @@ namespace doklady {
 
 // What the register writes into Subjekt of the movements it makes.
 inline const QString subjektFakturacie = QStringLiteral("Fakturácia položky");
+
+// Fills the movement in editing as the register writes one for an invoice and posts it: applied
+// (`pohyb`) or still pending, the stock level changing by `objem` on `den`.
+void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad);
 
 class Sklad {
 public:
@@ -70,7 +76,8 @@ private:
     void otvorSluzby();
     static bool najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod);
     static bool cislo(const QString& kod, qint64& n);
-    std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool& zmena);
+    // A dataset over a stock table; its posts set `zmena` when given.
+    std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool* zmena = nullptr);
     std::unique_ptr<db::Dataset> otvorPohyby();
     db::Connection& m_faktury;
     std::optional<QString> m_alias; // the schema the stock tables are in

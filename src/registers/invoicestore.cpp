@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <optional>
 
 #include "editor/uFaktura.h"
@@ -32,12 +31,7 @@ void pohybTovaru(doklady::Sklad& sklad, const QString& kod, const QString& pocet
     } else {
         pohyby = &sklad.novyPohyb();
     }
-    pohyby->field(QStringLiteral("Pohyb")).setBoolean(false);
-    pohyby->field(QStringLiteral("Objem")).setNumber(0.0 - num::toDecimal(pocet));
-    pohyby->field(QStringLiteral("Zmena")).setDate(dnes);
-    pohyby->field(QStringLiteral("Doklad")).setText(cislo);
-    pohyby->field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
-    pohyby->post();
+    doklady::zapisPohyb(*pohyby, false, 0.0 - num::toDecimal(pocet), dnes, cislo);
 }
 
 } // namespace
@@ -57,21 +51,17 @@ bool TfFaktury::uloz_DB() {
     quint8 stav = 0;
     qint64 id = 0;
     std::optional<doklady::Sklad> sklad;
-    try {
+    const bool ulozena = errors::run([&] {
         sklad.emplace(conDoklady);
         db::Transaction t(conDoklady);
-        sqlFaktury->disableControls();
-        const auto obnov = qScopeGuard([this] { sqlFaktury->enableControls(); });
+        const db::ControlsSuspended suspended(*sqlFaktury);
         stav = prepisat ? prepisFakturu(*sklad, bunky, riadky) : pridajFakturu(*sklad, bunky, riadky);
         vypocitajUhradu();
         id = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer();
         t.commit();
-    } catch (const std::exception& e) {
-        // Rolled back: the register, the stock and the editor's values are as they were.
-        const auto* chyba = dynamic_cast<const AppError*>(&e);
-        errors::report(chyba ? chyba->message() : QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    });
+    // Rolled back: the register, the stock and the editor's values are as they were.
+    if (!ulozena) return false;
     f.stavFaktury = stav;
     f.fakturaVDb = 1;
     f.idFakturyVDb = id;
@@ -163,12 +153,15 @@ quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
 }
 
 void TfFaktury::vypocitajUhradu() {
-    const int kod = sqlPolozky->fieldIndex(QStringLiteral("Kod"));
-    const int pocet = sqlPolozky->fieldIndex(QStringLiteral("Pocet"));
-    const int cena = sqlPolozky->fieldIndex(QStringLiteral("Cena_MJ"));
-    const int dph = sqlPolozky->fieldIndex(QStringLiteral("DPH"));
-    const int zlava = sqlPolozky->fieldIndex(QStringLiteral("Zlava"));
-    const int zaloha = sqlPolozky->fieldIndex(QStringLiteral("Zaloha"));
+    auto index = [this](int bunka) {
+        return sqlPolozky->fieldIndex(QLatin1String(doklady::stlpcePolozky[bunka]));
+    };
+    const int kod = index(stKod);
+    const int pocet = index(stPocet);
+    const int cena = index(stCena);
+    const int dph = index(stDph);
+    const int zlava = index(stZlava);
+    const int zaloha = index(stZaloha);
     QList<RiadokUhrady> riadky;
     for (int r = 0; r < sqlPolozky->recordCount(); ++r) {
         auto v = [&](int stlpec) { return sqlPolozky->valueAt(r, stlpec).toDouble(); };

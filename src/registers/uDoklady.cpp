@@ -432,17 +432,10 @@ void TfFaktury::zmazFakturu() {
 
 void TfFaktury::oznacVystavenu(qint64 idFaktury) {
     const QVariant spat = sqlFaktury->field(QStringLiteral("ID_Faktury")).value();
-    sqlFaktury->disableControls();
-    try {
-        if (sqlFaktury->locate(QStringLiteral("ID_Faktury"), idFaktury)) {
-            sqlFaktury->edit();
-            sqlFaktury->field(QStringLiteral("Vystavena")).setInteger(0);
-            sqlFaktury->post();
-            sqlFaktury->locate(QStringLiteral("ID_Faktury"), spat);
-        }
-    } catch (...) {
-        sqlFaktury->enableControls();
-        throw;
-    }
-    sqlFaktury->enableControls();
+    const db::ControlsSuspended suspended(*sqlFaktury);
+    if (!sqlFaktury->locate(QStringLiteral("ID_Faktury"), idFaktury)) return;
+    sqlFaktury->edit();
+    sqlFaktury->field(QStringLiteral("Vystavena")).setInteger(0);
+    sqlFaktury->post();
+    sqlFaktury->locate(QStringLiteral("ID_Faktury"), spat);
 }

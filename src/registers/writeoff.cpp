@@ -42,13 +42,7 @@ void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QStr
         if (!otazka(QStringLiteral("Položka \"%1\" nemá záznam o pohybe! Má sa vykonať odpis zo skladu?")
                         .arg(kod)))
             return;
-        sklad.novyPohyb();
-        pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
-        pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
-        pohyby.field(QStringLiteral("Zmena")).setDate(QDate::currentDate());
-        pohyby.field(QStringLiteral("Doklad")).setText(cislo);
-        pohyby.field(QStringLiteral("Subjekt")).setText(doklady::subjektFakturacie);
-        pohyby.post();
+        doklady::zapisPohyb(sklad.novyPohyb(), true, 0.0 - q, QDate::currentDate(), cislo);
         zmenStav(sklad.tovar(), 0.0 - q);
         return;
     }

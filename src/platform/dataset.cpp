@@ -368,16 +368,8 @@ void Dataset::reloadIfStale() {
 void Dataset::reloadAfterRollback() {
     {
         Busy busy(*this);
-        const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
-        const int previous = m_cursor;
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Browse;
-        load();
-        int at = indexOfKey(key);
-        if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
-        placeCursor(at, m_rows.empty(), m_rows.empty());
-        notifyReset();
+        endEditing(State::Browse);
+        rereadInPlace(true);
         notifyState();
     }
     detailsFollow();
@@ -425,9 +417,7 @@ void Dataset::openReading(bool read) {
             m_rows.clear();
             m_textIndex.clear();
         }
-        m_state = State::Browse;
-        m_buffer.clear();
-        m_modified = false;
+        endEditing(State::Browse);
         placeCursor(m_rows.empty() ? -1 : 0, true, m_rows.empty());
         notifyReset();
         notifyState();
@@ -447,9 +437,7 @@ void Dataset::close() {
         Busy busy(*this);
         m_rows.clear();
         m_textIndex.clear();
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Inactive;
+        endEditing(State::Inactive);
         m_loadedKey = QVariant();
         m_stale = false;
         placeCursor(-1, true, true);
@@ -467,17 +455,8 @@ void Dataset::refresh() {
     bool sameRecord = false;
     {
         Busy busy(*this);
-        const int previous = m_cursor;
-        const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
-        if (current())
-            applySort(); // posted records go back to their places
-        else
-            load();
-        int at = indexOfKey(key);
-        if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
-        placeCursor(at, m_rows.empty(), m_rows.empty());
-        notifyReset();
-        sameRecord = at >= 0 && sameValue(m_rows[at].values[m_keyColumn], key);
+        // Rows known to be current are only ordered again: posted records go back to their places.
+        sameRecord = rereadInPlace(!current());
     }
     // The detail rows may have changed in the file too.
     for (Dataset* d : std::as_const(m_details)) {
@@ -485,6 +464,26 @@ void Dataset::refresh() {
         d->masterChanged();
     }
     if (!sameRecord && hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+bool Dataset::rereadInPlace(bool read) {
+    const int previous = m_cursor;
+    const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
+    if (read)
+        load();
+    else
+        applySort();
+    int at = indexOfKey(key);
+    if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
+    placeCursor(at, m_rows.empty(), m_rows.empty());
+    notifyReset();
+    return at >= 0 && sameValue(m_rows[at].values[m_keyColumn], key);
+}
+
+void Dataset::endEditing(State next) {
+    m_buffer.clear();
+    m_modified = false;
+    m_state = next;
 }
 
 // ---- Moving ----------------------------------------------------------------------------------
@@ -751,9 +750,7 @@ void Dataset::post() {
         indexRow(row);
         // A value written replaces what the file held; columns left alone keep theirs.
         row.unreadable.removeIf([&row](int c) { return row.values[c].isValid(); });
-        m_buffer.clear();
-        m_state = State::Browse;
-        m_modified = false;
+        endEditing(State::Browse);
         if (!silent()) emit rowChanged(m_cursor);
         notifyState();
     }
@@ -765,9 +762,7 @@ void Dataset::cancel() {
     if (!isEditing()) return;
     if (m_state == State::Edit) {
         Busy busy(*this);
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Browse;
+        endEditing(State::Browse);
         if (!silent()) emit rowChanged(m_cursor);
         notifyState();
         return;
@@ -776,9 +771,7 @@ void Dataset::cancel() {
         Busy busy(*this);
         const int at = m_cursor;
         m_rows.erase(m_rows.begin() + at);
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Browse;
+        endEditing(State::Browse);
         int back = indexOfUid(m_returnUid);
         if (back < 0) back = std::min(at, int(m_rows.size()) - 1);
         placeCursor(back, m_rows.empty(), m_rows.empty());
@@ -804,9 +797,7 @@ void Dataset::deleteRecord() {
     {
         Busy busy(*this);
         if (m_state == State::Edit) {
-            m_buffer.clear();
-            m_modified = false;
-            m_state = State::Browse;
+            endEditing(State::Browse);
             notifyState();
         }
         if (hooks.beforeDelete) hooks.beforeDelete(*this);

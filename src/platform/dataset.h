@@ -230,6 +230,10 @@ private:
     void ensureFresh() const;
     void reloadIfStale();
     void reloadAfterRollback();
+    // Reads the rows again (or, not `read`, only orders them again) and puts the cursor back on
+    // the record it stood on, found by key; when that record is gone, on the same position.
+    // Returns whether the cursor stands on the same record.
+    bool rereadInPlace(bool read);
     // What the rows were read against, and whether the file may have changed since.
     void noteRead();
     void noteWrite();
@@ -244,6 +248,9 @@ private:
     QString tableName() const;
     QString schemaName() const;
     QString keyName() const;
+
+    // Puts the record into `next` with no edit buffer and nothing modified.
+    void endEditing(State next);
 
     // Moving
     void leaveRecord();

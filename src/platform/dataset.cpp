@@ -129,10 +129,14 @@ int Dataset::fieldIndex(const QString& name) const {
     return m_index.value(name.toLower(), -1);
 }
 
-Field Dataset::field(const QString& name) {
+int Dataset::columnOf(const QString& name) const {
     const int c = fieldIndex(name);
     if (c < 0) throw Error(QStringLiteral("Pole \"%1\" v tabuľke %2 neexistuje.").arg(name, m_table.name));
-    return Field(*this, c);
+    return c;
+}
+
+Field Dataset::field(const QString& name) {
+    return Field(*this, columnOf(name));
 }
 
 Field Dataset::field(int column) {
@@ -145,8 +149,8 @@ void Dataset::setMaster(Dataset* master, const QString& detailField, const QStri
     if (m_master) m_master->m_details.removeAll(this);
     m_master = master;
     if (!master) return;
-    m_linkColumn = field(detailField).m_column;
-    m_masterColumn = master->field(masterField).m_column;
+    m_linkColumn = columnOf(detailField);
+    m_masterColumn = master->columnOf(masterField);
     master->m_details.append(this);
     masterChanged();
 }
@@ -154,7 +158,7 @@ void Dataset::setMaster(Dataset* master, const QString& detailField, const QStri
 void Dataset::setSort(const QList<SortKey>& keys) {
     QList<SortColumn> resolved;
     for (const SortKey& k : keys)
-        resolved.append({field(k.field).m_column, k.descending, k.asText});
+        resolved.append({columnOf(k.field), k.descending, k.asText});
     if (isActive()) {
         ensureFresh();
         checkBrowseMode();
@@ -565,8 +569,7 @@ void Dataset::moveTo(int recNo) {
 }
 
 int Dataset::find(const QString& name, const QVariant& value) const {
-    const int c = fieldIndex(name);
-    if (c < 0) throw Error(QStringLiteral("Pole \"%1\" v tabuľke %2 neexistuje.").arg(name, m_table.name));
+    const int c = columnOf(name);
     const std::optional<QVariant> wanted = inKind(m_table.columns[c], value);
     if (!wanted) return -1;
     ensureFresh();
@@ -631,7 +634,7 @@ void Dataset::indexRow(const Row& row) {
 }
 
 bool Dataset::locate(const QString& name, const QVariant& value) {
-    field(name);
+    columnOf(name);
     leaveRecord();
     if (isEditing()) return false;
     const int at = find(name, value);
@@ -641,7 +644,7 @@ bool Dataset::locate(const QString& name, const QVariant& value) {
 }
 
 bool Dataset::locateText(const QString& name, const QString& text) {
-    const int c = field(name).m_column;
+    const int c = columnOf(name);
     leaveRecord();
     if (isEditing()) return false;
     const Column& column = m_table.columns[c];

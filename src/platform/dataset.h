@@ -112,6 +112,7 @@ public:
     const Table& table() const { return m_table; }
     const QList<Column>& columns() const { return m_table.columns; }
     int fieldIndex(const QString& name) const; // any letter case; -1 when there is none
+    int columnOf(const QString& name) const;   // the same; throws Error for a name the table lacks
     Field field(const QString& name);          // throws Error for a name the table lacks
     Field field(int column);
 

@@ -164,7 +164,6 @@ void Dataset::setSort(const QList<SortKey>& keys) {
         checkBrowseMode();
         if (isEditing()) return;
     }
-    m_sortKeys = keys;
     m_sort = resolved;
     if (!isActive()) return;
     Busy busy(*this);

@@ -125,7 +125,6 @@ public:
     // Client-side order; ties follow the key. Without sort keys the rows are in key order. Setting
     // it on an open dataset sorts at once and keeps the cursor on the same record.
     void setSort(const QList<SortKey>& keys);
-    QList<SortKey> sort() const { return m_sortKeys; }
 
     // Reads the rows; throws Error when the file lacks the table or one of its columns.
     void open();
@@ -296,7 +295,6 @@ private:
     qint64 m_readVersion = -1; // the file's data_version when the rows were read; -1: unknown
     quint64 m_knownWrites = 0; // the connection's writes to the table that the rows hold
 
-    QList<SortKey> m_sortKeys;
     QList<SortColumn> m_sort;
 
     Dataset* m_master = nullptr;

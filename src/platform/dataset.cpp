@@ -19,6 +19,10 @@ const QVariant& noValue() {
     return none;
 }
 
+QString notConnected() {
+    return QStringLiteral("Databáza nie je pripojená.");
+}
+
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.isValid() != b.isValid()) return false;
     if (!a.isValid()) return true;
@@ -410,7 +414,7 @@ void Dataset::openForAppending() {
 
 void Dataset::openReading(bool read) {
     if (isActive()) return;
-    if (!m_connection || !m_connection->isOpen()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    if (!m_connection || !m_connection->isOpen()) throw Error(notConnected());
     {
         Busy busy(*this);
         checkColumns();
@@ -489,6 +493,10 @@ void Dataset::endEditing(State next) {
     m_state = next;
 }
 
+void Dataset::checkActive() const {
+    if (!isActive()) throw Error(notConnected());
+}
+
 // ---- Moving ----------------------------------------------------------------------------------
 
 void Dataset::placeCursor(int row, bool bof, bool eof) {
@@ -500,7 +508,7 @@ void Dataset::placeCursor(int row, bool bof, bool eof) {
 // Before the cursor leaves a record: the record and the records of its details are posted (or
 // an untouched insert dropped).
 void Dataset::leaveRecord() {
-    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    checkActive();
     ensureFresh();
     checkBrowseMode();
     for (Dataset* d : std::as_const(m_details))
@@ -701,7 +709,7 @@ void Dataset::insertRow(int at) {
 }
 
 void Dataset::edit() {
-    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    checkActive();
     ensureFresh();
     if (isEditing()) return;
     if (m_rows.empty()) {
@@ -786,7 +794,7 @@ void Dataset::cancel() {
 }
 
 void Dataset::deleteRecord() {
-    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    checkActive();
     ensureFresh();
     if (m_state == State::Insert) {
         cancel();

@@ -253,6 +253,7 @@ private:
     void endEditing(State next);
 
     // Moving
+    void checkActive() const; // throws Error on a closed dataset
     void leaveRecord();
     void moveCursor(const std::function<void()>& place);
     void placeCursor(int row, bool bof, bool eof);

@@ -19,6 +19,10 @@ const QVariant& noValue() {
     return none;
 }
 
+QString notConnected() {
+    return QStringLiteral("Databáza nie je pripojená.");
+}
+
 bool sameValue(const QVariant& a, const QVariant& b) {
     if (a.isValid() != b.isValid()) return false;
     if (!a.isValid()) return true;
@@ -129,10 +133,14 @@ int Dataset::fieldIndex(const QString& name) const {
     return m_index.value(name.toLower(), -1);
 }
 
-Field Dataset::field(const QString& name) {
+int Dataset::columnOf(const QString& name) const {
     const int c = fieldIndex(name);
     if (c < 0) throw Error(QStringLiteral("Pole \"%1\" v tabuľke %2 neexistuje.").arg(name, m_table.name));
-    return Field(*this, c);
+    return c;
+}
+
+Field Dataset::field(const QString& name) {
+    return Field(*this, columnOf(name));
 }
 
 Field Dataset::field(int column) {
@@ -145,8 +153,8 @@ void Dataset::setMaster(Dataset* master, const QString& detailField, const QStri
     if (m_master) m_master->m_details.removeAll(this);
     m_master = master;
     if (!master) return;
-    m_linkColumn = field(detailField).m_column;
-    m_masterColumn = master->field(masterField).m_column;
+    m_linkColumn = columnOf(detailField);
+    m_masterColumn = master->columnOf(masterField);
     master->m_details.append(this);
     masterChanged();
 }
@@ -154,13 +162,12 @@ void Dataset::setMaster(Dataset* master, const QString& detailField, const QStri
 void Dataset::setSort(const QList<SortKey>& keys) {
     QList<SortColumn> resolved;
     for (const SortKey& k : keys)
-        resolved.append({field(k.field).m_column, k.descending, k.asText});
+        resolved.append({columnOf(k.field), k.descending, k.asText});
     if (isActive()) {
         ensureFresh();
         checkBrowseMode();
         if (isEditing()) return;
     }
-    m_sortKeys = keys;
     m_sort = resolved;
     if (!isActive()) return;
     Busy busy(*this);
@@ -368,16 +375,8 @@ void Dataset::reloadIfStale() {
 void Dataset::reloadAfterRollback() {
     {
         Busy busy(*this);
-        const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
-        const int previous = m_cursor;
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Browse;
-        load();
-        int at = indexOfKey(key);
-        if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
-        placeCursor(at, m_rows.empty(), m_rows.empty());
-        notifyReset();
+        endEditing(State::Browse);
+        rereadInPlace(true);
         notifyState();
     }
     detailsFollow();
@@ -415,7 +414,7 @@ void Dataset::openForAppending() {
 
 void Dataset::openReading(bool read) {
     if (isActive()) return;
-    if (!m_connection || !m_connection->isOpen()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    if (!m_connection || !m_connection->isOpen()) throw Error(notConnected());
     {
         Busy busy(*this);
         checkColumns();
@@ -425,9 +424,7 @@ void Dataset::openReading(bool read) {
             m_rows.clear();
             m_textIndex.clear();
         }
-        m_state = State::Browse;
-        m_buffer.clear();
-        m_modified = false;
+        endEditing(State::Browse);
         placeCursor(m_rows.empty() ? -1 : 0, true, m_rows.empty());
         notifyReset();
         notifyState();
@@ -447,9 +444,7 @@ void Dataset::close() {
         Busy busy(*this);
         m_rows.clear();
         m_textIndex.clear();
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Inactive;
+        endEditing(State::Inactive);
         m_loadedKey = QVariant();
         m_stale = false;
         placeCursor(-1, true, true);
@@ -467,17 +462,8 @@ void Dataset::refresh() {
     bool sameRecord = false;
     {
         Busy busy(*this);
-        const int previous = m_cursor;
-        const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
-        if (current())
-            applySort(); // posted records go back to their places
-        else
-            load();
-        int at = indexOfKey(key);
-        if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
-        placeCursor(at, m_rows.empty(), m_rows.empty());
-        notifyReset();
-        sameRecord = at >= 0 && sameValue(m_rows[at].values[m_keyColumn], key);
+        // Rows known to be current are only ordered again: posted records go back to their places.
+        sameRecord = rereadInPlace(!current());
     }
     // The detail rows may have changed in the file too.
     for (Dataset* d : std::as_const(m_details)) {
@@ -485,6 +471,30 @@ void Dataset::refresh() {
         d->masterChanged();
     }
     if (!sameRecord && hooks.afterScroll) hooks.afterScroll(*this);
+}
+
+bool Dataset::rereadInPlace(bool read) {
+    const int previous = m_cursor;
+    const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
+    if (read)
+        load();
+    else
+        applySort();
+    int at = indexOfKey(key);
+    if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
+    placeCursor(at, m_rows.empty(), m_rows.empty());
+    notifyReset();
+    return at >= 0 && sameValue(m_rows[at].values[m_keyColumn], key);
+}
+
+void Dataset::endEditing(State next) {
+    m_buffer.clear();
+    m_modified = false;
+    m_state = next;
+}
+
+void Dataset::checkActive() const {
+    if (!isActive()) throw Error(notConnected());
 }
 
 // ---- Moving ----------------------------------------------------------------------------------
@@ -498,7 +508,7 @@ void Dataset::placeCursor(int row, bool bof, bool eof) {
 // Before the cursor leaves a record: the record and the records of its details are posted (or
 // an untouched insert dropped).
 void Dataset::leaveRecord() {
-    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    checkActive();
     ensureFresh();
     checkBrowseMode();
     for (Dataset* d : std::as_const(m_details))
@@ -566,8 +576,7 @@ void Dataset::moveTo(int recNo) {
 }
 
 int Dataset::find(const QString& name, const QVariant& value) const {
-    const int c = fieldIndex(name);
-    if (c < 0) throw Error(QStringLiteral("Pole \"%1\" v tabuľke %2 neexistuje.").arg(name, m_table.name));
+    const int c = columnOf(name);
     const std::optional<QVariant> wanted = inKind(m_table.columns[c], value);
     if (!wanted) return -1;
     ensureFresh();
@@ -632,7 +641,7 @@ void Dataset::indexRow(const Row& row) {
 }
 
 bool Dataset::locate(const QString& name, const QVariant& value) {
-    field(name);
+    columnOf(name);
     leaveRecord();
     if (isEditing()) return false;
     const int at = find(name, value);
@@ -642,7 +651,7 @@ bool Dataset::locate(const QString& name, const QVariant& value) {
 }
 
 bool Dataset::locateText(const QString& name, const QString& text) {
-    const int c = field(name).m_column;
+    const int c = columnOf(name);
     leaveRecord();
     if (isEditing()) return false;
     const Column& column = m_table.columns[c];
@@ -700,7 +709,7 @@ void Dataset::insertRow(int at) {
 }
 
 void Dataset::edit() {
-    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    checkActive();
     ensureFresh();
     if (isEditing()) return;
     if (m_rows.empty()) {
@@ -751,9 +760,7 @@ void Dataset::post() {
         indexRow(row);
         // A value written replaces what the file held; columns left alone keep theirs.
         row.unreadable.removeIf([&row](int c) { return row.values[c].isValid(); });
-        m_buffer.clear();
-        m_state = State::Browse;
-        m_modified = false;
+        endEditing(State::Browse);
         if (!silent()) emit rowChanged(m_cursor);
         notifyState();
     }
@@ -765,9 +772,7 @@ void Dataset::cancel() {
     if (!isEditing()) return;
     if (m_state == State::Edit) {
         Busy busy(*this);
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Browse;
+        endEditing(State::Browse);
         if (!silent()) emit rowChanged(m_cursor);
         notifyState();
         return;
@@ -776,9 +781,7 @@ void Dataset::cancel() {
         Busy busy(*this);
         const int at = m_cursor;
         m_rows.erase(m_rows.begin() + at);
-        m_buffer.clear();
-        m_modified = false;
-        m_state = State::Browse;
+        endEditing(State::Browse);
         int back = indexOfUid(m_returnUid);
         if (back < 0) back = std::min(at, int(m_rows.size()) - 1);
         placeCursor(back, m_rows.empty(), m_rows.empty());
@@ -791,7 +794,7 @@ void Dataset::cancel() {
 }
 
 void Dataset::deleteRecord() {
-    if (!isActive()) throw Error(QStringLiteral("Databáza nie je pripojená."));
+    checkActive();
     ensureFresh();
     if (m_state == State::Insert) {
         cancel();
@@ -804,9 +807,7 @@ void Dataset::deleteRecord() {
     {
         Busy busy(*this);
         if (m_state == State::Edit) {
-            m_buffer.clear();
-            m_modified = false;
-            m_state = State::Browse;
+            endEditing(State::Browse);
             notifyState();
         }
         if (hooks.beforeDelete) hooks.beforeDelete(*this);

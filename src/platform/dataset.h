@@ -112,6 +112,7 @@ public:
     const Table& table() const { return m_table; }
     const QList<Column>& columns() const { return m_table.columns; }
     int fieldIndex(const QString& name) const; // any letter case; -1 when there is none
+    int columnOf(const QString& name) const;   // the same; throws Error for a name the table lacks
     Field field(const QString& name);          // throws Error for a name the table lacks
     Field field(int column);
 
@@ -124,7 +125,6 @@ public:
     // Client-side order; ties follow the key. Without sort keys the rows are in key order. Setting
     // it on an open dataset sorts at once and keeps the cursor on the same record.
     void setSort(const QList<SortKey>& keys);
-    QList<SortKey> sort() const { return m_sortKeys; }
 
     // Reads the rows; throws Error when the file lacks the table or one of its columns.
     void open();
@@ -230,6 +230,10 @@ private:
     void ensureFresh() const;
     void reloadIfStale();
     void reloadAfterRollback();
+    // Reads the rows again (or, not `read`, only orders them again) and puts the cursor back on
+    // the record it stood on, found by key; when that record is gone, on the same position.
+    // Returns whether the cursor stands on the same record.
+    bool rereadInPlace(bool read);
     // What the rows were read against, and whether the file may have changed since.
     void noteRead();
     void noteWrite();
@@ -245,7 +249,11 @@ private:
     QString schemaName() const;
     QString keyName() const;
 
+    // Puts the record into `next` with no edit buffer and nothing modified.
+    void endEditing(State next);
+
     // Moving
+    void checkActive() const; // throws Error on a closed dataset
     void leaveRecord();
     void moveCursor(const std::function<void()>& place);
     void placeCursor(int row, bool bof, bool eof);
@@ -288,7 +296,6 @@ private:
     qint64 m_readVersion = -1; // the file's data_version when the rows were read; -1: unknown
     quint64 m_knownWrites = 0; // the connection's writes to the table that the rows hold
 
-    QList<SortKey> m_sortKeys;
     QList<SortColumn> m_sort;
 
     Dataset* m_master = nullptr;

@@ -54,13 +54,8 @@ void DatasetModel::setColumns(const QList<GridColumn>& columns) {
         for (const Column& c : m_dataset.columns())
             m_columns.append({c.name, c.name});
     m_fields.clear();
-    for (const GridColumn& g : std::as_const(m_columns)) {
-        const int f = m_dataset.fieldIndex(g.field);
-        if (f < 0)
-            throw Error(
-                QStringLiteral("Pole \"%1\" v tabuľke %2 neexistuje.").arg(g.field, m_dataset.table().name));
-        m_fields.append(f);
-    }
+    for (const GridColumn& g : std::as_const(m_columns))
+        m_fields.append(m_dataset.columnOf(g.field));
     m_rows = m_dataset.isActive() ? m_dataset.recordCount() : 0;
     endResetModel();
 }

@@ -27,10 +27,8 @@ public:
     Dataset& dataset() const { return m_dataset; }
     // No columns: every column of the table, titled by its name.
     void setColumns(const QList<GridColumn>& columns);
-    const QList<GridColumn>& gridColumns() const { return m_columns; }
     int fieldColumn(int column) const { return m_fields.value(column, -1); }
     void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return m_readOnly; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -199,13 +199,13 @@ FieldLink::~FieldLink() {
 }
 
 void FieldLink::bind(Dataset* dataset, const QString& field) {
+    const int column = dataset->columnOf(field); // a name the table lacks is refused before anything changes
     if (m_dataset) {
         m_dataset->detachEditor(this);
         QObject::disconnect(m_dataset, nullptr, m_control, nullptr);
     }
     m_dataset = dataset;
-    m_column = dataset->fieldIndex(field);
-    dataset->field(field); // a name the table lacks is refused here
+    m_column = column;
     dataset->attachEditor(this);
     QObject::connect(dataset, &Dataset::reset, m_control, [this] { reload(false); });
     QObject::connect(dataset, &Dataset::cursorMoved, m_control, [this] { reload(false); });

@@ -240,13 +240,10 @@ Table readFile(const QString& path, const QList<Column>& columns, int key) {
     const QFileInfo info(path);
     if (!info.exists()) throw FileError(textfiles::openError(path, QStringLiteral("súbor neexistuje")));
     if (info.isDir()) throw FileError(textfiles::openError(path, QStringLiteral("je to priečinok")));
-    // A device or a pipe could be read without end.
-    if (!info.isFile())
-        throw FileError(textfiles::openError(path, QStringLiteral("nie je to obyčajný súbor")));
     const QString tooLarge = QStringLiteral("súbor je väčší ako %1 MB").arg(maxFileBytes / (1024 * 1024));
     if (info.size() > maxFileBytes) throw FileError(textfiles::openError(path, tooLarge));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw FileError(textfiles::openError(path, f.errorString()));
+    QFile f;
+    textfiles::openRegular(f, path); // a device or a pipe could be read without end
     // The file may have grown since it was looked at: never read more than the limit.
     const QByteArray bytes = textfiles::readAtMost(f, maxFileBytes, path);
     if (bytes.size() > maxFileBytes) throw FileError(textfiles::openError(path, tooLarge));

@@ -12,15 +12,6 @@ namespace {
 
 const QString isoDate = QStringLiteral("yyyy-MM-dd");
 
-QString trimmedBlanks(const QString& text) {
-    qsizetype from = 0, to = text.size();
-    while (from < to && (text[from] == QLatin1Char(' ') || text[from] == QLatin1Char('\t')))
-        ++from;
-    while (to > from && (text[to - 1] == QLatin1Char(' ') || text[to - 1] == QLatin1Char('\t')))
-        --to;
-    return text.mid(from, to - from);
-}
-
 [[noreturn]] void notANumber(const Column& c, const QString& text, bool whole) {
     QString m = whole ? QStringLiteral("\"%1\" nie je celé číslo pre pole \"%2\".").arg(text, c.name)
                       : QStringLiteral("\"%1\" nie je platné číslo pre pole \"%2\".").arg(text, c.name);
@@ -198,7 +189,7 @@ QString toText(const Column& c, const QVariant& value) {
 
 QVariant fromText(const Column& c, const QString& text) {
     if (c.kind == Kind::Text) return textValue(c, text);
-    const QString t = trimmedBlanks(text);
+    const QString t = num::trimmedBlanks(text).toString();
     if (t.isEmpty()) return {};
     switch (c.kind) {
     case Kind::Integer: {

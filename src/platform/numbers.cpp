@@ -23,28 +23,32 @@ bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Blanks that the number readers ignore around a number.
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
 } // namespace
 
-std::optional<double> parseDecimal(const QString& text) {
+QStringView trimmedBlanks(QStringView text) {
     qsizetype from = 0, to = text.size();
     while (from < to && isBlank(text[from]))
         ++from;
     while (to > from && isBlank(text[to - 1]))
         --to;
-    if (from == to) return std::nullopt;
+    return text.sliced(from, to - from);
+}
+
+std::optional<double> parseDecimal(const QString& text) {
+    const QStringView t = trimmedBlanks(text);
+    if (t.isEmpty()) return std::nullopt;
 
     QString plain;
-    plain.reserve(to - from);
-    qsizetype i = from;
-    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) plain += text[i++];
+    plain.reserve(t.size());
+    qsizetype i = 0;
+    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')) plain += t[i++];
     bool comma = false, digits = false;
-    for (; i < to; ++i) {
-        const QChar c = text[i];
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
         if (isDigit(c)) {
             digits = true;
             plain += c;

@@ -12,6 +12,9 @@ double roundHalfEven(double v);
 // Round to cents the way every amount of the program is rounded: Round(v * 100) / 100.
 double roundCents(double v);
 
+// The text without the blanks (spaces, tabs) the number readers ignore around a number.
+QStringView trimmedBlanks(QStringView text);
+
 // A decimal number: optional sign, digits, at most one decimal comma, blanks around ignored.
 // A dot, a thousands separator or an exponent makes the text no number.
 std::optional<double> parseDecimal(const QString& text);

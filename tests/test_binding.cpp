@@ -164,11 +164,6 @@ void expectWarning(DialogScript& d, const QString& text) {
     d.message("ZORVAN", text, Kind::Warning, dialogs::Ok, dialogs::Ok);
 }
 
-QString notFound(const QString& word) {
-    return QStringLiteral("Nenašla sa databáza \"%1\"! Vytvorte novú databázu alebo pripojte existujúcu.")
-        .arg(word);
-}
-
 QString invalidAddress(const QString& word) {
     return QStringLiteral("Neplatná adresa databázy \"%1\"!").arg(word);
 }
@@ -297,12 +292,7 @@ private slots:
     }
 
     void startWarnsInTheOrderInvoicesStockCustomers() {
-        start([](TestFolders& f, DialogScript& d) {
-            QDir(f.inProgram("DB")).removeRecursively();
-            expectWarning(d, notFound("faktúr"));
-            expectWarning(d, notFound("skladu"));
-            expectWarning(d, notFound("odberateľov"));
-        });
+        start(bezRegistrov);
         VERIFY_DIALOGS(dlg());
         for (int i : {Customers, Stock, Invoices}) {
             const Reg r = reg(i);
@@ -346,10 +336,9 @@ private slots:
         const auto nothing = [](TestFolders&, DialogScript&) {};
 
         QTest::newRow("default database, no path file") << Prepare() << "P:DB/odberatel.db" << true;
-        QTest::newRow("no path file, no default database")
-            << both([](TestFolders& f) { QFile::remove(f.inProgram("DB/odberatel.db")); },
-                    warning(notFound("odberateľov")))
-            << "" << false;
+        QTest::newRow("no path file, no default database") << Prepare([](TestFolders& f, DialogScript& d) {
+            bezRegistra(f, d, "odberatel.db", "odberateľov");
+        }) << "" << false;
         QTest::newRow("path file names a database")
             << both(
                    [=](TestFolders& f) {

@@ -88,12 +88,28 @@ ProgramWindows::~ProgramWindows() {
     zrusOkna();
 }
 
+QString notFound(const QString& word) {
+    return QStringLiteral("Nenašla sa databáza \"%1\"! Vytvorte novú databázu alebo pripojte existujúcu.")
+        .arg(word);
+}
+
+static void expectNotFound(DialogScript& d, const QString& word) {
+    d.message(QStringLiteral("ZORVAN"), notFound(word), dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+}
+
+void bezRegistra(TestFolders& f, DialogScript& d, const QString& dbFile, const QString& word) {
+    QFile::remove(f.inProgram(QStringLiteral("DB/") + dbFile));
+    expectNotFound(d, word);
+}
+
 void bezRegistraSkladu(TestFolders& f, DialogScript& d) {
-    QFile::remove(f.inProgram(QStringLiteral("DB/polozky.db")));
-    d.message(
-        QStringLiteral("ZORVAN"),
-        QStringLiteral("Nenašla sa databáza \"skladu\"! Vytvorte novú databázu alebo pripojte existujúcu."),
-        dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+    bezRegistra(f, d, QStringLiteral("polozky.db"), QStringLiteral("skladu"));
+}
+
+void bezRegistrov(TestFolders& f, DialogScript& d) {
+    QDir(f.inProgram(QStringLiteral("DB"))).removeRecursively();
+    for (const char* word : {"faktúr", "skladu", "odberateľov"})
+        expectNotFound(d, QString::fromUtf8(word));
 }
 
 QStringList sampleSupplier() {

@@ -46,8 +46,17 @@ public:
 // Bytes that look random, the same in every run.
 QByteArray randomBytes(qsizetype size);
 
-// For StartedProgram: no stock database, so the stock register stays unbound (the start warns).
+// The start's warning for a register without its database; `word` names the register ("faktúr",
+// "skladu", "odberateľov").
+QString notFound(const QString& word);
+
+// For StartedProgram: no default database `dbFile` in DB/, so the register `word` names stays
+// unbound and the start warns.
+void bezRegistra(TestFolders& f, DialogScript& d, const QString& dbFile, const QString& word);
+// No stock database.
 void bezRegistraSkladu(TestFolders& f, DialogScript& d);
+// No DB/ at all: none of the three registers is bound, and the start warns for each, in its order.
+void bezRegistrov(TestFolders& f, DialogScript& d);
 
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();

@@ -24,6 +24,7 @@
 #include "platform/dataset.h"
 #include "platform/radiogroup.h"
 #include "registers/uDoklady.h"
+#include "support/document.h"
 #include "support/environment.h"
 
 namespace {
@@ -142,13 +143,11 @@ void fillEditor() {
     TfUdaje& w = *fUdaje;
     w.edMenoOdb->setText(customer(1));
     for (int r = 1; r <= rowsPerStore; ++r) {
-        const QStringList cells = {QString::number(r * 13), QStringLiteral("Tovar %1").arg(r * 13),
-                                   QStringLiteral("2"),     QStringLiteral("ks"),
-                                   QStringLiteral("3,25"),  QStringLiteral("20"),
-                                   QStringLiteral("0"),     QStringLiteral("0")};
-        for (int c = 0; c < 8; ++c)
-            w.sgPolozky->setCell(c, r, cells[c]);
-        w.typPolozky[r] = r % 2 ? PolozkaTovar : PolozkaRucne;
+        polozka(w, r,
+                {QString::number(r * 13), QStringLiteral("Tovar %1").arg(r * 13), QStringLiteral("2"),
+                 QStringLiteral("ks"), QStringLiteral("3,25"), QStringLiteral("20"), QStringLiteral("0"),
+                 QStringLiteral("0")},
+                r % 2 ? PolozkaTovar : PolozkaRucne);
     }
 }
 
@@ -239,7 +238,8 @@ int main(int argc, char** argv) {
     std::vector<double> changed;
     for (int i = 0; i < 5; ++i) {
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(invoicePath);
             other.open();
             QSqlQuery q(other);

@@ -22,14 +22,6 @@
 using dialogs::Kind;
 
 namespace {
-const QString greeting = QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v "
-                                        "menu: Dodávateľ - Osobné údaje. Prajem Vám "
-                                        "veľa úspechov vo vašom podnikaní.");
-
-void expectGreeting(DialogScript& d) {
-    d.message(QStringLiteral("ZORVAN - informácia"), greeting, Kind::Information, dialogs::Ok, dialogs::Ok);
-}
-
 void expectExit(DialogScript& d, dialogs::Button answer) {
     d.message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete ukončiť program ZORVAN?"), Kind::Confirmation,
               dialogs::Ok | dialogs::Cancel, answer);

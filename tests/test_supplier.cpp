@@ -111,12 +111,7 @@ struct Program : StartedProgram {
               if (file)
                   TestFolders::write(f.inProgram(dod()), file(f));
               else
-                  d.message(
-                      QStringLiteral("ZORVAN - informácia"),
-                      QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v "
-                                     "menu: Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom "
-                                     "podnikaní."),
-                      Kind::Information, dialogs::Ok, dialogs::Ok);
+                  expectGreeting(d);
           }) {
         fUdaje->show();
     }

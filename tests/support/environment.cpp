@@ -137,6 +137,13 @@ QStringList sampleSupplier() {
             QStringLiteral("/podpis.png")};
 }
 
+void expectGreeting(DialogScript& d) {
+    d.message(QStringLiteral("ZORVAN - informácia"),
+              QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
+                             "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
+              dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
+}
+
 QByteArray randomBytes(qsizetype size) {
     QByteArray b(size, '\0');
     quint32 x = 2463534242u;

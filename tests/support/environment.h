@@ -61,6 +61,9 @@ void bezRegistrov(TestFolders& f, DialogScript& d);
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();
 
+// The greeting a start or a new invoice shows while there is no supplier file.
+void expectGreeting(DialogScript& d);
+
 // A started program in folders of its own, with a scripted user. A complete dodavatel.ini is
 // written first, so the start shows no greeting; `prepare` may add files and expected dialogs.
 struct StartedProgram {

@@ -32,10 +32,7 @@ QByteArray supplierWith(const QList<std::pair<int, QString>>& replaced) {
     QStringList lines = sampleSupplier();
     for (const auto& [line, text] : replaced)
         lines[line] = text;
-    QByteArray b;
-    for (const QString& l : lines)
-        b += l.toUtf8() + "\r\n";
-    return b;
+    return supplierBytes(lines);
 }
 
 const QChar acute(0x0301);

@@ -47,10 +47,7 @@ QByteArray TestFolders::read(const QString& path) {
 }
 
 void TestFolders::writeSupplier(const QStringList& lines) const {
-    QByteArray bytes;
-    for (const QString& l : lines)
-        bytes += l.toUtf8() + "\r\n";
-    write(inProgram(QStringLiteral("dodavatel.ini")), bytes);
+    write(inProgram(QStringLiteral("dodavatel.ini")), supplierBytes(lines));
 }
 
 void placeUnder(const QString& path, Under under, const QByteArray& bytes) {
@@ -135,6 +132,13 @@ QStringList sampleSupplier() {
             QStringLiteral("TATRSKBX"),
             QStringLiteral("/logo.png"),
             QStringLiteral("/podpis.png")};
+}
+
+QByteArray supplierBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + "\r\n";
+    return bytes;
 }
 
 void expectGreeting(DialogScript& d) {

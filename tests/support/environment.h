@@ -60,6 +60,8 @@ void bezRegistrov(TestFolders& f, DialogScript& d);
 
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();
+// The bytes of a dodavatel.ini of the given lines: UTF-8, CR LF after each.
+QByteArray supplierBytes(const QStringList& lines);
 
 // The greeting a start or a new invoice shows while there is no supplier file.
 void expectGreeting(DialogScript& d);

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchtime.h"
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
 #include "platform/radiogroup.h"
@@ -34,11 +35,7 @@ const int goodsCount = 1000;
 const int rowsPerStore = 30;
 
 QString customer(int i) {
-    static const char* const parts[] = {"Čer", "ven", "Ša", "ľa", "Dub", "ček", "Hor", "ník", "Žil", "ina"};
-    QString n;
-    for (int v = i * 7919 + 13; n.size() < 12; v /= 10)
-        n += QString::fromUtf8(parts[v % 10]);
-    return n + QStringLiteral(" s.r.o.");
+    return syllableName(i) + QStringLiteral(" s.r.o.");
 }
 
 void run(QSqlQuery& q, const QString& sql) {
@@ -127,15 +124,6 @@ QString journalAndSync(const QSqlDatabase& db) {
     run(q, QStringLiteral("PRAGMA synchronous"));
     q.next();
     return QStringLiteral("journal mode %1, synchronous %2").arg(journal, q.value(0).toString());
-}
-
-double ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // The editor's invoice to store: 30 rows, every other one goods of the stock.

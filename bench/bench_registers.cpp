@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchtime.h"
 #include "platform/database.h"
 #include "platform/dataset.h"
 #include "registers/schema.h"
@@ -22,11 +23,7 @@ const int movementsPerItem = 10;
 
 // A name built from Slovak syllables, so the collation has real work to do.
 QString name(int i) {
-    static const char* const parts[] = {"Čer", "ven", "Ša", "ľa", "Dub", "ček", "Hor", "ník", "Žil", "ina"};
-    QString n;
-    for (int v = i * 7919 + 13; n.size() < 12; v /= 10)
-        n += QString::fromUtf8(parts[v % 10]);
-    return n + QStringLiteral(" %1").arg(i);
+    return syllableName(i) + QStringLiteral(" %1").arg(i);
 }
 
 void fill(const QString& customersPath, const QString& stockPath) {
@@ -54,10 +51,6 @@ void fill(const QString& customersPath, const QString& stockPath) {
                 {i, double(m + 1),
                  QStringLiteral("2024%1").arg(m * goodsCount + i, 6, 10, QLatin1Char('0'))});
     stockFile.exec(QStringLiteral("COMMIT"));
-}
-
-double ms(QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace

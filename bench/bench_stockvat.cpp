@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "benchtime.h"
 #include "registers/uPolozky.h"
 #include "support/environment.h"
 #include "support/registerfiles.h"
@@ -43,7 +44,7 @@ double run(DialogScript& dlg, QPushButton* button, const QString& question) {
     QElapsedTimer t;
     t.start();
     QTest::mouseClick(button, Qt::LeftButton);
-    return double(t.nsecsElapsed()) / 1e6;
+    return ms(t);
 }
 
 } // namespace

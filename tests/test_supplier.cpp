@@ -36,10 +36,8 @@ QString dod() {
 
 // A picture of one colour in the program folder; returns its full path.
 QString picture(const TestFolders& f, const QString& name, QColor colour, QSize size = {300, 120}) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(colour);
     const QString path = f.inProgram(name);
-    if (!img.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
+    writePicture(path, colour, size);
     return path;
 }
 

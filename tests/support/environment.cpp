@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include "editor/startup.h"
 #include "platform/paths.h"
@@ -158,4 +159,10 @@ QByteArray randomBytes(qsizetype size) {
         c = char(x);
     }
     return b;
+}
+
+void writePicture(const QString& path, QColor colour, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    if (!image.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
 }

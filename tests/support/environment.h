@@ -3,7 +3,9 @@
 // created in them. The program folder holds the register templates in format/ and the default
 // databases in DB/, as beside the built program.
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -45,6 +47,9 @@ public:
 
 // Bytes that look random, the same in every run.
 QByteArray randomBytes(qsizetype size);
+
+// A PNG picture of one colour.
+void writePicture(const QString& path, QColor colour, QSize size);
 
 // The start's warning for a register without its database; `word` names the register ("faktúr",
 // "skladu", "odberateľov").

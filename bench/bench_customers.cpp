@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchtime.h"
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
 #include "registers/uZoznam.h"
@@ -39,9 +40,9 @@ void fill(const QString& path) {
     file.exec(QStringLiteral("COMMIT"));
 }
 
-void report(const char* what, std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    std::printf("%-44s median %7.2f ms, slowest %7.2f ms\n", what, times[times.size() / 2], times.back());
+void report(const char* what, const std::vector<double>& times) {
+    std::printf("%-44s median %7.2f ms, slowest %7.2f ms\n", what, median(times),
+                *std::max_element(times.begin(), times.end()));
 }
 
 std::vector<double> timeStores(StartedProgram& program) {
@@ -56,7 +57,7 @@ std::vector<double> timeStores(StartedProgram& program) {
         t.start();
         fZoznam->Uloz();
         QCoreApplication::processEvents();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        times.push_back(ms(t));
     }
     return times;
 }

@@ -20,10 +20,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchtime.h"
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
 #include "platform/radiogroup.h"
 #include "registers/uDoklady.h"
+#include "support/document.h"
 #include "support/environment.h"
 
 namespace {
@@ -33,11 +35,7 @@ const int goodsCount = 1000;
 const int rowsPerStore = 30;
 
 QString customer(int i) {
-    static const char* const parts[] = {"Čer", "ven", "Ša", "ľa", "Dub", "ček", "Hor", "ník", "Žil", "ina"};
-    QString n;
-    for (int v = i * 7919 + 13; n.size() < 12; v /= 10)
-        n += QString::fromUtf8(parts[v % 10]);
-    return n + QStringLiteral(" s.r.o.");
+    return syllableName(i) + QStringLiteral(" s.r.o.");
 }
 
 void run(QSqlQuery& q, const QString& sql) {
@@ -128,27 +126,16 @@ QString journalAndSync(const QSqlDatabase& db) {
     return QStringLiteral("journal mode %1, synchronous %2").arg(journal, q.value(0).toString());
 }
 
-double ms(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // The editor's invoice to store: 30 rows, every other one goods of the stock.
 void fillEditor() {
     TfUdaje& w = *fUdaje;
     w.edMenoOdb->setText(customer(1));
     for (int r = 1; r <= rowsPerStore; ++r) {
-        const QStringList cells = {QString::number(r * 13), QStringLiteral("Tovar %1").arg(r * 13),
-                                   QStringLiteral("2"),     QStringLiteral("ks"),
-                                   QStringLiteral("3,25"),  QStringLiteral("20"),
-                                   QStringLiteral("0"),     QStringLiteral("0")};
-        for (int c = 0; c < 8; ++c)
-            w.sgPolozky->setCell(c, r, cells[c]);
-        w.typPolozky[r] = r % 2 ? PolozkaTovar : PolozkaRucne;
+        polozka(w, r,
+                {QString::number(r * 13), QStringLiteral("Tovar %1").arg(r * 13), QStringLiteral("2"),
+                 QStringLiteral("ks"), QStringLiteral("3,25"), QStringLiteral("20"), QStringLiteral("0"),
+                 QStringLiteral("0")},
+                r % 2 ? PolozkaTovar : PolozkaRucne);
     }
 }
 
@@ -239,7 +226,8 @@ int main(int argc, char** argv) {
     std::vector<double> changed;
     for (int i = 0; i < 5; ++i) {
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
             other.setDatabaseName(invoicePath);
             other.open();
             QSqlQuery q(other);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchtime.h"
 #include "editor/uFaktura.h"
 #include "output/uNahlad.h"
 #include "platform/picturebox.h"
@@ -20,12 +21,6 @@
 
 namespace {
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // A picture with detail everywhere, as a scanned logo or signature has.
 void ulozObrazok(const QString& path, QSize size) {
     QImage image(size, QImage::Format_RGB32);
@@ -33,10 +28,6 @@ void ulozObrazok(const QString& path, QSize size) {
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb((x * 3) % 256, (y * 5) % 256, (x * y) % 256));
     image.save(path, "PNG");
-}
-
-double ms(QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 } // namespace

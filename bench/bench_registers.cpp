@@ -4,17 +4,16 @@
 // Targets: open and sort within 200 ms each, a move with its detail within 16 ms (one frame).
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "benchtime.h"
 #include "platform/database.h"
 #include "platform/dataset.h"
 #include "registers/schema.h"
+#include "support/registerfiles.h"
 
 namespace {
 
@@ -22,72 +21,36 @@ const int customers = 10000;
 const int goodsCount = 10000;
 const int movementsPerItem = 10;
 
-QString copyTemplate(const QString& name, const QString& target) {
-    QFile::copy(QStringLiteral(ZORVAN_TEMPLATE_DIR "/") + name, target);
-    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return target;
-}
-
 // A name built from Slovak syllables, so the collation has real work to do.
 QString name(int i) {
-    static const char* const parts[] = {"Čer", "ven", "Ša", "ľa", "Dub", "ček", "Hor", "ník", "Žil", "ina"};
-    QString n;
-    for (int v = i * 7919 + 13; n.size() < 12; v /= 10)
-        n += QString::fromUtf8(parts[v % 10]);
-    return n + QStringLiteral(" %1").arg(i);
+    return syllableName(i) + QStringLiteral(" %1").arg(i);
 }
 
 void fill(const QString& customersPath, const QString& stockPath) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        db.setDatabaseName(customersPath);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("BEGIN"));
-        q.prepare(QStringLiteral("INSERT INTO Zoznam (Meno, Ulica, Mesto, PSC, ICO) VALUES (?, ?, ?, ?, ?)"));
-        for (int i = 0; i < customers; ++i) {
-            q.addBindValue(name(i));
-            q.addBindValue(QStringLiteral("Hlavná %1").arg(i % 200));
-            q.addBindValue(name(i % 97).left(8));
-            q.addBindValue(QStringLiteral("811 01"));
-            q.addBindValue(QString::number(10000000 + i));
-            q.exec();
-        }
-        q.exec(QStringLiteral("COMMIT"));
-        db.setDatabaseName(stockPath);
-        db.close();
-        db.open();
-        QSqlQuery s(db);
-        s.exec(QStringLiteral("BEGIN"));
-        s.prepare(QStringLiteral(
-            "INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, DPH, Stav, Zmena) VALUES (?, ?, 'ks', ?, 20, ?, "
-            "'2024-03-05')"));
-        for (int i = 0; i < goodsCount; ++i) {
-            s.addBindValue((i * 7907) % 100000);
-            s.addBindValue(name(i));
-            s.addBindValue(double(i % 1000) / 7);
-            s.addBindValue(double(i % 50));
-            s.exec();
-        }
-        s.prepare(QStringLiteral(
-            "INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Zmena, Doklad, Subjekt) VALUES (?, 1, ?, "
-            "'2024-03-05', ?, 'Vklad položky')"));
-        // Movements interleaved over the items, as they come in real use.
-        for (int m = 0; m < movementsPerItem; ++m)
-            for (int i = 1; i <= goodsCount; ++i) {
-                s.addBindValue(i);
-                s.addBindValue(double(m + 1));
-                s.addBindValue(QStringLiteral("2024%1").arg(m * goodsCount + i, 6, 10, QLatin1Char('0')));
-                s.exec();
-            }
-        s.exec(QStringLiteral("COMMIT"));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
-}
+    SqlFile customerFile(customersPath);
+    customerFile.exec(QStringLiteral("BEGIN"));
+    for (int i = 0; i < customers; ++i)
+        customerFile.exec(
+            QStringLiteral("INSERT INTO Zoznam (Meno, Ulica, Mesto, PSC, ICO) VALUES (?, ?, ?, ?, ?)"),
+            {name(i), QStringLiteral("Hlavná %1").arg(i % 200), name(i % 97).left(8),
+             QStringLiteral("811 01"), QString::number(10000000 + i)});
+    customerFile.exec(QStringLiteral("COMMIT"));
 
-double ms(QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
+    SqlFile stockFile(stockPath);
+    stockFile.exec(QStringLiteral("BEGIN"));
+    for (int i = 0; i < goodsCount; ++i)
+        stockFile.exec(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, DPH, Stav, Zmena) "
+                                      "VALUES (?, ?, 'ks', ?, 20, ?, '2024-03-05')"),
+                       {(i * 7907) % 100000, name(i), double(i % 1000) / 7, double(i % 50)});
+    // Movements interleaved over the items, as they come in real use.
+    for (int m = 0; m < movementsPerItem; ++m)
+        for (int i = 1; i <= goodsCount; ++i)
+            stockFile.exec(
+                QStringLiteral("INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Zmena, Doklad, Subjekt) "
+                               "VALUES (?, 1, ?, '2024-03-05', ?, 'Vklad položky')"),
+                {i, double(m + 1),
+                 QStringLiteral("2024%1").arg(m * goodsCount + i, 6, 10, QLatin1Char('0'))});
+    stockFile.exec(QStringLiteral("COMMIT"));
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <cstdio>
 
+#include "benchtime.h"
 #include "registers/uPolozky.h"
 #include "support/environment.h"
+#include "support/registerfiles.h"
 #include "support/stockwindow.h"
 
 namespace {
@@ -19,38 +19,23 @@ const int count = 10000;
 const int movementsPerItem = 10;
 
 void fill(const QString& path) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        db.setDatabaseName(path);
-        db.open();
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("BEGIN"));
-        q.prepare(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, DPH, Stav, Zmena) "
-                                 "VALUES (?, ?, 'ks', ?, 20, ?, '2024-03-05')"));
-        for (int i = 0; i < count; ++i) {
-            q.addBindValue((i * 7907) % 100000);
-            q.addBindValue(QStringLiteral("Tovar č. %1").arg(i));
-            q.addBindValue(double(i % 1000) / 7);
-            q.addBindValue(double(i % 50));
-            q.exec();
-        }
-        q.prepare(QStringLiteral("INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Zmena, Doklad, Subjekt) "
-                                 "VALUES (?, 1, 1, '2024-03-05', 'Príjemka', 'Vklad položky')"));
-        for (int m = 0; m < movementsPerItem; ++m)
-            for (int i = 1; i <= count; ++i) {
-                q.addBindValue(i);
-                q.exec();
-            }
-        q.prepare(QStringLiteral("INSERT INTO Sluzby (Cislo, Nazov, MJ, Cena, DPH, Predaj) "
-                                 "VALUES (?, ?, 'hod', 20, 20, '2024-03-05')"));
-        for (int i = 0; i < count; ++i) {
-            q.addBindValue(i);
-            q.addBindValue(QStringLiteral("Služba č. %1").arg(i));
-            q.exec();
-        }
-        q.exec(QStringLiteral("COMMIT"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    SqlFile file(path);
+    file.exec(QStringLiteral("BEGIN"));
+    for (int i = 0; i < count; ++i)
+        file.exec(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena, DPH, Stav, Zmena) "
+                                 "VALUES (?, ?, 'ks', ?, 20, ?, '2024-03-05')"),
+                  {(i * 7907) % 100000, QStringLiteral("Tovar č. %1").arg(i), double(i % 1000) / 7,
+                   double(i % 50)});
+    for (int m = 0; m < movementsPerItem; ++m)
+        for (int i = 1; i <= count; ++i)
+            file.exec(QStringLiteral("INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Zmena, Doklad, Subjekt) "
+                                     "VALUES (?, 1, 1, '2024-03-05', 'Príjemka', 'Vklad položky')"),
+                      {i});
+    for (int i = 0; i < count; ++i)
+        file.exec(QStringLiteral("INSERT INTO Sluzby (Cislo, Nazov, MJ, Cena, DPH, Predaj) "
+                                 "VALUES (?, ?, 'hod', 20, 20, '2024-03-05')"),
+                  {i, QStringLiteral("Služba č. %1").arg(i)});
+    file.exec(QStringLiteral("COMMIT"));
 }
 
 double run(DialogScript& dlg, QPushButton* button, const QString& question) {
@@ -59,7 +44,7 @@ double run(DialogScript& dlg, QPushButton* button, const QString& question) {
     QElapsedTimer t;
     t.start();
     QTest::mouseClick(button, Qt::LeftButton);
-    return double(t.nsecsElapsed()) / 1e6;
+    return ms(t);
 }
 
 } // namespace

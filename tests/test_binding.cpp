@@ -19,6 +19,7 @@
 #include "registers/uDoklady.h"
 #include "registers/uPolozky.h"
 #include "registers/uZoznam.h"
+#include "support/customers.h"
 #include "support/dialogscript.h"
 #include "support/environment.h"
 #include "support/registerfiles.h"
@@ -164,11 +165,6 @@ void expectWarning(DialogScript& d, const QString& text) {
     d.message("ZORVAN", text, Kind::Warning, dialogs::Ok, dialogs::Ok);
 }
 
-QString notFound(const QString& word) {
-    return QStringLiteral("Nenašla sa databáza \"%1\"! Vytvorte novú databázu alebo pripojte existujúcu.")
-        .arg(word);
-}
-
 QString invalidAddress(const QString& word) {
     return QStringLiteral("Neplatná adresa databázy \"%1\"!").arg(word);
 }
@@ -187,17 +183,6 @@ void expectConnectQuestion(DialogScript& d, const Reg& r, dialogs::Button answer
 
 void expectActive(DialogScript& d, const Reg& r, const QString& path) {
     d.message("ZORVAN", r.active + path, Kind::Information, dialogs::Ok, dialogs::Ok);
-}
-
-// A customer database holding one customer.
-QString customersWith(const QString& path, const QString& name) {
-    copyTemplate("format_o.db", path);
-    SqlFile(path).exec("INSERT INTO Zoznam (Meno) VALUES (?)", {name});
-    return path;
-}
-
-QString customerNames(const QString& path) {
-    return SqlFile(path).rows("SELECT Meno FROM Zoznam ORDER BY Cislo").join(",");
 }
 
 // Makes the program's writes fail beyond a size for the life of the object.
@@ -297,12 +282,7 @@ private slots:
     }
 
     void startWarnsInTheOrderInvoicesStockCustomers() {
-        start([](TestFolders& f, DialogScript& d) {
-            QDir(f.inProgram("DB")).removeRecursively();
-            expectWarning(d, notFound("faktúr"));
-            expectWarning(d, notFound("skladu"));
-            expectWarning(d, notFound("odberateľov"));
-        });
+        start(bezRegistrov);
         VERIFY_DIALOGS(dlg());
         for (int i : {Customers, Stock, Invoices}) {
             const Reg r = reg(i);
@@ -346,14 +326,13 @@ private slots:
         const auto nothing = [](TestFolders&, DialogScript&) {};
 
         QTest::newRow("default database, no path file") << Prepare() << "P:DB/odberatel.db" << true;
-        QTest::newRow("no path file, no default database")
-            << both([](TestFolders& f) { QFile::remove(f.inProgram("DB/odberatel.db")); },
-                    warning(notFound("odberateľov")))
-            << "" << false;
+        QTest::newRow("no path file, no default database") << Prepare([](TestFolders& f, DialogScript& d) {
+            bezRegistra(f, d, "odberatel.db", "odberateľov");
+        }) << "" << false;
         QTest::newRow("path file names a database")
             << both(
                    [=](TestFolders& f) {
-                       customersWith(f.inWork("môj zoznam #1.db"), "Eva");
+                       addCustomers(copyTemplate("format_o.db", f.inWork("môj zoznam #1.db")), {"Eva"});
                        naming("W:môj zoznam #1.db")(f);
                    },
                    nothing)
@@ -383,7 +362,7 @@ private slots:
             << both(
                    [=](TestFolders& f) {
                        QDir(f.workDir()).mkpath(QFileInfo(f.inWork(deep)).path());
-                       customersWith(f.inWork(deep), "Eva");
+                       addCustomers(copyTemplate("format_o.db", f.inWork(deep)), {"Eva"});
                        naming("W:" + deep)(f);
                    },
                    nothing)
@@ -541,8 +520,8 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(bool, replaced);
         start([](TestFolders& f, DialogScript&) {
-            customersWith(f.inWork("zoznam.db"), "Jano");
-            customersWith(f.inProgram("DB/odberatel.db"), "Eva");
+            addCustomers(copyTemplate("format_o.db", f.inWork("zoznam.db")), {"Jano"});
+            addCustomers(copyTemplate("format_o.db", f.inProgram("DB/odberatel.db")), {"Eva"});
             QFile::link(f.inProgram("DB/odberatel.db"), f.inWork("odkaz.db"));
         });
         const Reg r = reg(Customers);
@@ -565,12 +544,12 @@ private slots:
 
         if (replaced) {
             verifyBound(r, path);
-            QCOMPARE(customerNames(path), "");
+            QCOMPARE(customerRows(path, "Meno").join(","), "");
             QCOMPARE(pathFile(r), path.toUtf8() + "\r\n");
             return;
         }
         verifyBound(r, folders().inProgram("DB/odberatel.db"));
-        QCOMPARE(customerNames(folders().inProgram("DB/odberatel.db")), "Eva");
+        QCOMPARE(customerRows(folders().inProgram("DB/odberatel.db"), "Meno").join(","), "Eva");
         QCOMPARE(pathFile(r), pathFileBefore);
         QCOMPARE(changes(before, snapshot(folders())), QStringList());
     }
@@ -590,7 +569,9 @@ private slots:
 
     // A copy that breaks off half-way: reported, the target as it was, no partial file anywhere.
     void failedCopyLeavesNothingAndKeepsTheBinding() {
-        start([](TestFolders& f, DialogScript&) { customersWith(f.inWork("zoznam.db"), "Jano"); });
+        start([](TestFolders& f, DialogScript&) {
+            addCustomers(copyTemplate("format_o.db", f.inWork("zoznam.db")), {"Jano"});
+        });
         const Reg r = reg(Invoices);
         const QString target = folders().inWork("zoznam.db");
         const QStringList before = snapshot(folders());
@@ -606,7 +587,7 @@ private slots:
         }
         VERIFY_DIALOGS(dlg());
         verifyBound(r, folders().inProgram("DB/doklady.db"));
-        QCOMPARE(customerNames(target), "Jano");
+        QCOMPARE(customerRows(target, "Meno").join(","), "Jano");
         QCOMPARE(changes(before, snapshot(folders())), QStringList());
         // Still bound to its file: the editor's invoice keeps its place in the register.
         QCOMPARE(fUdaje->fakturaVDb, 1);
@@ -659,7 +640,7 @@ private slots:
         QFETCH(bool, withPathFile);
         start([](TestFolders& f, DialogScript&) {
             TestFolders::write(f.inWork("text.db"), "CREATE TABLE Zoznam (Meno);\r\n");
-            customersWith(f.inWork("moji.db"), "Eva");
+            addCustomers(copyTemplate("format_o.db", f.inWork("moji.db")), {"Eva"});
             TestFolders::write(f.inWork("odberatel.ini"), f.inWork("moji.db").toUtf8() + "\r\n");
         });
         const Reg r = reg(Customers);
@@ -675,7 +656,7 @@ private slots:
         QCOMPARE(changes(before, snapshot(folders())), QStringList());
         if (withPathFile) {
             verifyBound(r, folders().inWork("moji.db"));
-            QCOMPARE(customerNames(folders().inWork("moji.db")), "Eva");
+            QCOMPARE(customerRows(folders().inWork("moji.db"), "Meno").join(","), "Eva");
             return;
         }
         verifyUnbound(r);
@@ -727,7 +708,7 @@ private slots:
         expectActive(dlg(), r, other);
         r.connectMenu->trigger();
         VERIFY_DIALOGS(dlg());
-        QCOMPARE(customerNames(first), "Ján Kováč");
+        QCOMPARE(customerRows(first, "Meno").join(","), "Ján Kováč");
         verifyBound(r, other);
 
         customers.append();

@@ -233,11 +233,6 @@ QStringList layoutOf(const QList<QAction*>& actions) {
     return names;
 }
 
-QString notFound(const QString& word) {
-    return QStringLiteral("Nenašla sa databáza \"%1\"! Vytvorte novú databázu alebo pripojte existujúcu.")
-        .arg(word);
-}
-
 // The supplier without pictures: opening its window then brings the window first.
 QStringList supplierWithoutPictures() {
     QStringList lines = sampleSupplier();
@@ -310,11 +305,7 @@ private slots:
         const Entry& e = entries[entry];
         StartedProgram p([bound](TestFolders& f, DialogScript& d) {
             f.writeSupplier(supplierWithoutPictures());
-            if (bound) return;
-            QDir(f.inProgram("DB")).removeRecursively();
-            for (const char* word : {"faktúr", "skladu", "odberateľov"})
-                d.message("ZORVAN", notFound(QString::fromUtf8(word)), Kind::Warning, dialogs::Ok,
-                          dialogs::Ok);
+            if (!bound) bezRegistrov(f, d);
         });
         VERIFY_DIALOGS(*p.dlg);
         fUdaje->show();

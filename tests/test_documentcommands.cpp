@@ -24,9 +24,6 @@ namespace {
 
 const QString ulozitFakturu = QStringLiteral("Chcete uložiť vytvorenú faktúru?");
 const QString doDatabazy = QStringLiteral("Chcete uložiť vytvorenú faktúru do databázy faktúr?");
-const QString pozdrav =
-    QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
-                   "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní.");
 
 // The invoice number a file holds on its second line.
 QByteArray cisloVSubore(const QString& path) {
@@ -60,8 +57,7 @@ class TestDocumentCommands : public QObject {
         program = std::make_unique<StartedProgram>([=](TestFolders& f, DialogScript& d) {
             if (!supplier) {
                 QFile::remove(f.inProgram("dodavatel.ini"));
-                d.message("ZORVAN - informácia", pozdrav, dialogs::Kind::Information, dialogs::Ok,
-                          dialogs::Ok);
+                expectGreeting(d);
             }
             if (preferences) {
                 // USD at 1,1 in both currencies, rates 23 and 5.
@@ -212,9 +208,7 @@ private slots:
         const QString iban = w().edIbanDod->text();
         script().message("ZORVAN", ulozitFakturu, dialogs::Kind::Confirmation, dialogs::Yes | dialogs::No,
                          dialogs::No);
-        if (!supplier)
-            script().message("ZORVAN - informácia", pozdrav, dialogs::Kind::Information, dialogs::Ok,
-                             dialogs::Ok);
+        if (!supplier) expectGreeting(script());
         w().btNova->trigger();
         VERIFY_DIALOGS(script());
 

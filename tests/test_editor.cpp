@@ -16,6 +16,7 @@
 #include "editor/uFaktura.h"
 #include "settings/uNastavene.h"
 #include "support/dialogscript.h"
+#include "support/document.h"
 #include "support/environment.h"
 
 using dialogs::Kind;
@@ -66,12 +67,6 @@ void endEdit(const QString& how) {
     else
         QTest::mouseClick(fUdaje->edMenoOdb, Qt::LeftButton);
     QVERIFY(QApplication::focusWidget() != field);
-}
-
-void fillRow(int r, const QStringList& cells, quint8 origin = PolozkaRucne) {
-    for (int c = 0; c < 8; ++c)
-        fUdaje->sgPolozky->setCell(c, r, cells.value(c));
-    fUdaje->typPolozky[r] = origin;
 }
 
 QStringList row(int r) {
@@ -271,9 +266,9 @@ private slots:
         QFETCH(QStringList, coded);
         QFETCH(QString, textRow);
         ActiveProgram p;
-        fillRow(1, {"K1", "A", "1", "ks", "10", "20"});
-        fillRow(2, {"", "pokračovanie", "", "", "", "5"});
-        fillRow(3, {"K3", "B", "1", "ks", "10", "10"});
+        polozka(*fUdaje, 1, {"K1", "A", "1", "ks", "10", "20"});
+        polozka(*fUdaje, 2, {"", "pokračovanie", "", "", "", "5"});
+        polozka(*fUdaje, 3, {"K3", "B", "1", "ks", "10", "10"});
         typeRate(fUdaje->seDph20, QStringLiteral("23"));
         QCOMPARE(p.dlg->log, QStringList());
         p.dlg->message(QStringLiteral("ZORVAN"), rateQuestion, Kind::Confirmation,
@@ -360,11 +355,11 @@ private slots:
 
     void deleteMovesRowsAndTheirOrigin() {
         Program p;
-        fillRow(1, {"K1", "A", "1", "ks", "1", "20", "0", "0"}, PolozkaTovar);
-        fillRow(2, {"K2", "B", "2", "ks", "2", "20", "0", "0"}, PolozkaSluzba);
-        fillRow(3, {"K3", "C", "3", "ks", "3", "10", "5", "7"}, PolozkaTovar);
-        fillRow(4, {"K4", "D", "4", "m", "4", "0", "1", "2"}, PolozkaSluzba);
-        fillRow(pocetRiadkov, {"K30", "Z"}, PolozkaTovar);
+        polozka(*fUdaje, 1, {"K1", "A", "1", "ks", "1", "20", "0", "0"}, PolozkaTovar);
+        polozka(*fUdaje, 2, {"K2", "B", "2", "ks", "2", "20", "0", "0"}, PolozkaSluzba);
+        polozka(*fUdaje, 3, {"K3", "C", "3", "ks", "3", "10", "5", "7"}, PolozkaTovar);
+        polozka(*fUdaje, 4, {"K4", "D", "4", "m", "4", "0", "1", "2"}, PolozkaSluzba);
+        polozka(*fUdaje, pocetRiadkov, {"K30", "Z"}, PolozkaTovar);
         pressCell(stPocet, 2);
         QCOMPARE(fUdaje->riadokKlik, 2);
         QCOMPARE(fUdaje->stlpecKlik, int(stPocet));
@@ -385,8 +380,8 @@ private slots:
 
     void deleteTargetsRowOneBeforeAnyPressAndAfterTheTitleRow() {
         Program p;
-        fillRow(1, {"K1", "Prvá"});
-        fillRow(2, {"K2", "Druhá"});
+        polozka(*fUdaje, 1, {"K1", "Prvá"});
+        polozka(*fUdaje, 2, {"K2", "Druhá"});
         p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete vymazať položku \"Prvá\"?"),
                        Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
         fUdaje->mnVymaz->trigger();
@@ -418,8 +413,8 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, border);
         Program p;
-        fillRow(1, {"K1", "Prvá"});
-        fillRow(2, {"K2", "Druhá"});
+        polozka(*fUdaje, 1, {"K1", "Prvá"});
+        polozka(*fUdaje, 2, {"K2", "Druhá"});
         pressCell(stNazov, 2);
         QCOMPARE(fUdaje->riadokKlik, 2);
         QHeaderView* title = fUdaje->sgPolozky->horizontalHeader();
@@ -500,8 +495,8 @@ private slots:
     void clearAllItems() {
         QFETCH(int, answer);
         Program p;
-        fillRow(1, {"K1", "A", "1"}, PolozkaTovar);
-        fillRow(30, {"", "B"}, PolozkaSluzba);
+        polozka(*fUdaje, 1, {"K1", "A", "1"}, PolozkaTovar);
+        polozka(*fUdaje, 30, {"", "B"}, PolozkaSluzba);
         p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Skutočne chcete vymazať všetky položky?"),
                        Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Button(answer));
         fUdaje->btVymazVse->trigger();

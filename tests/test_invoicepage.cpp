@@ -27,12 +27,6 @@ RecordingCanvas nakresli() {
     return c;
 }
 
-void ulozObrazok(const QString& path, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QVERIFY(image.save(path, "PNG"));
-}
-
 // How many pixels of column x, within 6 of y, are dark.
 int tmave(const QImage& image, int x, int y) {
     int n = 0;
@@ -200,8 +194,8 @@ private slots:
         QFETCH(QStringList, pictures);
         fUdaje->cestaLogo = folders->inProgram("logo.png");
         fUdaje->cestaPodpis = folders->inProgram("podpis.png");
-        ulozObrazok(fUdaje->cestaLogo, {20, 10});
-        ulozObrazok(fUdaje->cestaPodpis, {30, 15});
+        writePicture(fUdaje->cestaLogo, Qt::red, {20, 10});
+        writePicture(fUdaje->cestaPodpis, Qt::red, {30, 15});
         fNastavene->chbLogoTlac->setChecked(logoTlac);
         fNastavene->chbLogoPDF->setChecked(logoPdf);
         fNastavene->chbPodpisTlac->setChecked(podpisTlac);
@@ -217,9 +211,9 @@ private slots:
         ScriptedDialogs dlg;
         fUdaje->cestaLogo = folders->inProgram("logo.png");
         fNastavene->chbLogoTlac->setChecked(true);
-        ulozObrazok(fUdaje->cestaLogo, {20, 10});
+        writePicture(fUdaje->cestaLogo, Qt::red, {20, 10});
         QCOMPARE(nakresli().ofKind("picture"), QStringList{"picture 50,380,250,460 20x10"});
-        ulozObrazok(fUdaje->cestaLogo, {40, 20});
+        writePicture(fUdaje->cestaLogo, Qt::red, {40, 20});
         QCOMPARE(nakresli().ofKind("picture"), QStringList{"picture 50,380,250,460 40x20"});
         // A file that is gone is left out without a word.
         QVERIFY(QFile::remove(fUdaje->cestaLogo));

@@ -400,11 +400,7 @@ private slots:
         QFETCH(QString, chyba);
         program.reset();
         program = programSRegistrami([chyba](TestFolders& f, DialogScript& d) {
-            QFile::remove(f.inProgram(chyba == "faktúr" ? "DB/doklady.db" : "DB/polozky.db"));
-            d.message("ZORVAN",
-                      "Nenašla sa databáza \"" + chyba +
-                          "\"! Vytvorte novú databázu alebo pripojte existujúcu.",
-                      dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+            bezRegistra(f, d, chyba == "faktúr" ? "doklady.db" : "polozky.db", chyba);
         });
         faktura(w(), "1", {{tovar("7", "2"), 1}});
         if (chyba == "faktúr")

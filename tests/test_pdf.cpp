@@ -63,12 +63,6 @@ int cervene(const QImage& image) {
     return n;
 }
 
-void ulozObrazok(const QString& path) {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QVERIFY(image.save(path, "PNG"));
-}
-
 QAction* akcia(const char* name) {
     return fUdaje->findChild<QAction*>(QLatin1String(name));
 }
@@ -96,8 +90,8 @@ class TestPdf : public QObject {
         vyplnJednuPolozku(f);
         f.cestaLogo = program->folders.inProgram("logo.png");
         f.cestaPodpis = program->folders.inProgram("podpis.png");
-        ulozObrazok(f.cestaLogo);
-        ulozObrazok(f.cestaPodpis);
+        writePicture(f.cestaLogo, Qt::red, {40, 20});
+        writePicture(f.cestaPodpis, Qt::red, {40, 20});
         for (QCheckBox* chb : {fNastavene->chbLogoTlac, fNastavene->chbLogoPDF, fNastavene->chbPodpisTlac,
                                fNastavene->chbPodpisPDF})
             chb->setChecked(true);

@@ -14,6 +14,7 @@
 #include "output/zoomsteps.h"
 #include "platform/picturebox.h"
 #include "support/dialogscript.h"
+#include "support/document.h"
 #include "support/environment.h"
 
 namespace {
@@ -271,9 +272,7 @@ private slots:
     // the row's amount takes first.
     void redrawReportsTheQuantityBeforeTheDiscount() {
         fUdaje->dtVytvorClick();
-        const QStringList row = {"K1", "A", "2x", "ks", "10", "20", "0", "5y"};
-        for (int c = 0; c < 8; ++c)
-            fUdaje->sgPolozky->setCell(c, 1, row[c]);
+        polozka(*fUdaje, 1, {"K1", "A", "2x", "ks", "10", "20", "0", "5y"});
         ScriptedDialogs dlg;
         dlg->errorReport("\"2x\"");
         fNahlad->tbtnCale->click();

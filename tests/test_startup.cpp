@@ -22,14 +22,6 @@
 using dialogs::Kind;
 
 namespace {
-const QString greeting = QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v "
-                                        "menu: Dodávateľ - Osobné údaje. Prajem Vám "
-                                        "veľa úspechov vo vašom podnikaní.");
-
-void expectGreeting(DialogScript& d) {
-    d.message(QStringLiteral("ZORVAN - informácia"), greeting, Kind::Information, dialogs::Ok, dialogs::Ok);
-}
-
 void expectExit(DialogScript& d, dialogs::Button answer) {
     d.message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete ukončiť program ZORVAN?"), Kind::Confirmation,
               dialogs::Ok | dialogs::Cancel, answer);
@@ -40,10 +32,7 @@ QByteArray supplierWith(const QList<std::pair<int, QString>>& replaced) {
     QStringList lines = sampleSupplier();
     for (const auto& [line, text] : replaced)
         lines[line] = text;
-    QByteArray b;
-    for (const QString& l : lines)
-        b += l.toUtf8() + "\r\n";
-    return b;
+    return supplierBytes(lines);
 }
 
 const QChar acute(0x0301);

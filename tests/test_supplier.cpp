@@ -36,10 +36,8 @@ QString dod() {
 
 // A picture of one colour in the program folder; returns its full path.
 QString picture(const TestFolders& f, const QString& name, QColor colour, QSize size = {300, 120}) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(colour);
     const QString path = f.inProgram(name);
-    if (!img.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
+    writePicture(path, colour, size);
     return path;
 }
 
@@ -76,13 +74,6 @@ QStringList fullLines(const TestFolders& f) {
             picture(f, QStringLiteral("podpis.png"), Qt::blue, {300, 100})};
 }
 
-QByteArray bytesOf(const QStringList& lines) {
-    QByteArray b;
-    for (const QString& l : lines)
-        b += l.toUtf8() + "\r\n";
-    return b;
-}
-
 QByteArray fileBytes(const TestFolders& f) {
     return TestFolders::read(f.inProgram(dod()));
 }
@@ -111,12 +102,7 @@ struct Program : StartedProgram {
               if (file)
                   TestFolders::write(f.inProgram(dod()), file(f));
               else
-                  d.message(
-                      QStringLiteral("ZORVAN - informácia"),
-                      QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v "
-                                     "menu: Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom "
-                                     "podnikaní."),
-                      Kind::Information, dialogs::Ok, dialogs::Ok);
+                  expectGreeting(d);
           }) {
         fUdaje->show();
     }
@@ -210,7 +196,7 @@ private slots:
         QStringList lines;
         Program p([&](TestFolders& f) {
             lines = fullLines(f);
-            return bytesOf(lines) + "a 23rd line is ignored\r\n";
+            return supplierBytes(lines) + "a 23rd line is ignored\r\n";
         });
         QPointer<TfDodavatel> first;
         const auto saveOk = [](DialogScript& d) { expectSaveQuestion(d, dialogs::Ok); };
@@ -247,7 +233,7 @@ private slots:
         QVERIFY(first.isNull()); // released once closed
         QVERIFY(!fDodavatel);
         lines[3] = QStringLiteral("Prešov");
-        QCOMPARE(fileBytes(p.folders), bytesOf(lines));
+        QCOMPARE(fileBytes(p.folders), supplierBytes(lines));
 
         QVERIFY(inWindow(p, [&](TfDodavatel& w) {
             QCOMPARE(w.edMestoDod->text(), QStringLiteral("Prešov"));
@@ -274,7 +260,7 @@ private slots:
         Program p([&](TestFolders& f) {
             lines = fullLines(f);
             lines[17] = line;
-            return bytesOf(lines);
+            return supplierBytes(lines);
         });
         QVERIFY(inWindow(
             p,
@@ -286,7 +272,7 @@ private slots:
             [](DialogScript& d) { expectSaveQuestion(d, dialogs::Ok); }));
         VERIFY_DIALOGS(*p.dlg);
         lines[17] = checked ? QStringLiteral("Neplatca_DPH") : QStringLiteral("Platca_DPH");
-        QCOMPARE(fileBytes(p.folders), bytesOf(lines));
+        QCOMPARE(fileBytes(p.folders), supplierBytes(lines));
     }
 
     // Without dodavatel.ini the window opens empty and says nothing; saving writes 22 lines.
@@ -307,7 +293,7 @@ private slots:
         VERIFY_DIALOGS(*p.dlg);
         QStringList expected(22);
         expected[17] = QStringLiteral("Platca_DPH");
-        QCOMPARE(fileBytes(p.folders), bytesOf(expected));
+        QCOMPARE(fileBytes(p.folders), supplierBytes(expected));
     }
 
     // The three buttons, Escape and the close box, after each kind of edit: what is asked, what is
@@ -361,7 +347,7 @@ private slots:
         Program p([&](TestFolders& f) {
             lines = fullLines(f);
             lines[17] = QStringLiteral("Platca_DPH");
-            return bytesOf(lines) + "23\r\n";
+            return supplierBytes(lines) + "23\r\n";
         });
         const QByteArray before = fileBytes(p.folders);
         fUdaje->edUlicaDod->setText(QStringLiteral("v faktúre"));
@@ -400,7 +386,7 @@ private slots:
         if (edit == "typed") edited[1] = QStringLiteral("Nová 5");
         if (edit == "note") edited[16] = QStringLiteral("Nová 5");
         if (edit == "box") edited[17] = QStringLiteral("Neplatca_DPH");
-        QCOMPARE(fileBytes(p.folders), saved ? bytesOf(edited) : before);
+        QCOMPARE(fileBytes(p.folders), saved ? supplierBytes(edited) : before);
         QCOMPARE(fUdaje->edUlicaDod->text(), copied ? edited[1] : QStringLiteral("v faktúre"));
         QCOMPARE(fUdaje->sgPoznamky->cell(0, 1), copied ? edited[16] : QStringLiteral("v faktúre"));
         QCOMPARE(fUdaje->dataZmenene, copied);
@@ -411,7 +397,7 @@ private slots:
     void copyFollowsTheLinesThroughTheEditorsHandlers() {
         Program p; // no file at start: the editor's supplier block is empty
         const QStringList lines = fullLines(p.folders);
-        TestFolders::write(p.folders.inProgram(dod()), bytesOf(lines));
+        TestFolders::write(p.folders.inProgram(dod()), supplierBytes(lines));
         QStringList order;
         QStringList notesWhenIban;
         QString logoWhenBic = QStringLiteral("-");
@@ -464,7 +450,7 @@ private slots:
         QStringList lines;
         Program p([&](TestFolders& f) {
             lines = fullLines(f);
-            return bytesOf(lines);
+            return supplierBytes(lines);
         });
         QVERIFY(inWindow(
             p,
@@ -482,7 +468,7 @@ private slots:
             [](DialogScript& d) { expectSaveQuestion(d, dialogs::Ok); }));
         VERIFY_DIALOGS(*p.dlg);
         lines[line] = QStringLiteral("Hlavná  12");
-        QCOMPARE(fileBytes(p.folders), bytesOf(lines));
+        QCOMPARE(fileBytes(p.folders), supplierBytes(lines));
     }
 
     // What the picture paths name when the window opens: only a picture shows; anything else gets
@@ -514,7 +500,7 @@ private slots:
                 if (what == "huge") placeUnder(path, Under::Bytes, hugePng(5000, 4000));
                 if (what == "fifo") placeUnder(path, Under::Fifo);
             }
-            return bytesOf(lines);
+            return supplierBytes(lines);
         });
         if (!picture) {
             expectPictureMessage(*p.dlg, QStringLiteral("loga"));
@@ -547,7 +533,7 @@ private slots:
         QStringList lines;
         Program p([&](TestFolders& f) {
             lines = fullLines(f);
-            return bytesOf(lines);
+            return supplierBytes(lines);
         });
         const QString current = lines[logo ? 20 : 21];
         const QColor before = logo ? Qt::red : Qt::blue;
@@ -595,7 +581,7 @@ private slots:
     // A path typed by hand is checked at every key: while it names no picture, each key brings the
     // message and the picture shown stays.
     void typingAPathChecksEveryKey() {
-        Program p([&](TestFolders& f) { return bytesOf(fullLines(f)); });
+        Program p([&](TestFolders& f) { return supplierBytes(fullLines(f)); });
         QVERIFY(inWindow(
             p,
             [&](TfDodavatel& w) {
@@ -647,7 +633,7 @@ private slots:
         QFETCH(QString, web);
         QFETCH(bool, pathMessages);
         // The start reads the file too; only the window's opening is watched here.
-        Program p([](TestFolders& f) { return bytesOf(fullLines(f)); });
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
         TestFolders::write(p.folders.inProgram(dod()), bytes);
         if (pathMessages) {
             expectPictureMessage(*p.dlg, QStringLiteral("loga"));
@@ -672,7 +658,7 @@ private slots:
     }
     void unreadableFile() {
         QFETCH(QString, what);
-        Program p([](TestFolders& f) { return bytesOf(fullLines(f)); });
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
         const QString path = p.folders.inProgram(dod());
         if (what == "no permission") {
             QFile::setPermissions(path, QFileDevice::WriteOwner);
@@ -691,7 +677,7 @@ private slots:
     // Saving into a folder that refuses it: the error report; the window stays open with the edits
     // still marked, and nothing reaches the invoice.
     void saveIntoAReadOnlyFolder() {
-        Program p([](TestFolders& f) { return bytesOf(fullLines(f)); });
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
         const QByteArray before = fileBytes(p.folders);
         const QString dir = p.folders.programDir();
         fUdaje->edUlicaDod->setText(QStringLiteral("v faktúre"));
@@ -729,7 +715,7 @@ private slots:
 
     // The window's controls and texts as the user meets them.
     void looksAsDesigned() {
-        Program p([](TestFolders& f) { return bytesOf(fullLines(f)); });
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
         QVERIFY(fUdaje->MenuItem13->isEnabled());
         QVERIFY(inWindow(p, [&](TfDodavatel& w) {
             QCOMPARE(w.btUlozit->text(), QStringLiteral(" Uložiť osobné údaje"));

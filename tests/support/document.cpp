@@ -42,6 +42,12 @@ QMap<QString, QString> dokument(const TfUdaje& w) {
     return d;
 }
 
+void polozka(TfUdaje& w, int r, const QStringList& bunky, int typ) {
+    for (int c = 0; c < 8; ++c)
+        w.sgPolozky->setCell(c, r, bunky.value(c));
+    w.typPolozky[r] = quint8(typ);
+}
+
 void vyplnFakturu(TfUdaje& w, int riadkov) {
     int i = 0;
     for (QLineEdit* e : w.centralWidget()->findChildren<QLineEdit*>())
@@ -81,11 +87,9 @@ void vyplnFakturu(TfUdaje& w, int riadkov) {
 
 void vyplnJednuPolozku(TfUdaje& w) {
     w.edFaktura->setText(QStringLiteral("2024001"));
-    const QStringList riadok = {QStringLiteral("K1"), QStringLiteral("Tovar"), QStringLiteral("2"),
-                                QStringLiteral("ks"), QStringLiteral("10"),    QStringLiteral("20"),
-                                QStringLiteral("0"),  QStringLiteral("0")};
-    for (int c = 0; c < 8; ++c)
-        w.sgPolozky->setCell(c, 1, riadok[c]);
+    polozka(w, 1,
+            {QStringLiteral("K1"), QStringLiteral("Tovar"), QStringLiteral("2"), QStringLiteral("ks"),
+             QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("0"), QStringLiteral("0")});
 }
 
 void akoVystavena(TfUdaje& w) {

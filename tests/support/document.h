@@ -2,12 +2,16 @@
 // The invoice of the main window as plain values, for comparing whole documents in tests.
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class TfUdaje;
 
 // Every named control of the document: texts, check states, combo boxes (index and text), number
 // fields and grid cells ("sgPolozky[column,row]"), by name.
 QMap<QString, QString> dokument(const TfUdaje& w);
+
+// Item row r of the editor: its eight cells (those left out are emptied) and its origin.
+void polozka(TfUdaje& w, int r, const QStringList& bunky, int typ = 0);
 
 // Fills every part of the invoice that the invoice file keeps with its own value, diacritics
 // included: a valid advance invoice of a VAT payer in CZK shown in both currencies, with `riadkov`

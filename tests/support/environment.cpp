@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include "editor/startup.h"
 #include "platform/paths.h"
@@ -47,10 +48,7 @@ QByteArray TestFolders::read(const QString& path) {
 }
 
 void TestFolders::writeSupplier(const QStringList& lines) const {
-    QByteArray bytes;
-    for (const QString& l : lines)
-        bytes += l.toUtf8() + "\r\n";
-    write(inProgram(QStringLiteral("dodavatel.ini")), bytes);
+    write(inProgram(QStringLiteral("dodavatel.ini")), supplierBytes(lines));
 }
 
 void placeUnder(const QString& path, Under under, const QByteArray& bytes) {
@@ -88,12 +86,28 @@ ProgramWindows::~ProgramWindows() {
     zrusOkna();
 }
 
+QString notFound(const QString& word) {
+    return QStringLiteral("Nenašla sa databáza \"%1\"! Vytvorte novú databázu alebo pripojte existujúcu.")
+        .arg(word);
+}
+
+static void expectNotFound(DialogScript& d, const QString& word) {
+    d.message(QStringLiteral("ZORVAN"), notFound(word), dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+}
+
+void bezRegistra(TestFolders& f, DialogScript& d, const QString& dbFile, const QString& word) {
+    QFile::remove(f.inProgram(QStringLiteral("DB/") + dbFile));
+    expectNotFound(d, word);
+}
+
 void bezRegistraSkladu(TestFolders& f, DialogScript& d) {
-    QFile::remove(f.inProgram(QStringLiteral("DB/polozky.db")));
-    d.message(
-        QStringLiteral("ZORVAN"),
-        QStringLiteral("Nenašla sa databáza \"skladu\"! Vytvorte novú databázu alebo pripojte existujúcu."),
-        dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+    bezRegistra(f, d, QStringLiteral("polozky.db"), QStringLiteral("skladu"));
+}
+
+void bezRegistrov(TestFolders& f, DialogScript& d) {
+    QDir(f.inProgram(QStringLiteral("DB"))).removeRecursively();
+    for (const char* word : {"faktúr", "skladu", "odberateľov"})
+        expectNotFound(d, QString::fromUtf8(word));
 }
 
 QStringList sampleSupplier() {
@@ -121,6 +135,20 @@ QStringList sampleSupplier() {
             QStringLiteral("/podpis.png")};
 }
 
+QByteArray supplierBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& l : lines)
+        bytes += l.toUtf8() + "\r\n";
+    return bytes;
+}
+
+void expectGreeting(DialogScript& d) {
+    d.message(QStringLiteral("ZORVAN - informácia"),
+              QStringLiteral("Uložte si osobné údaje. Zrýchli to Vašu prácu. Formulár nájdete v menu: "
+                             "Dodávateľ - Osobné údaje. Prajem Vám veľa úspechov vo vašom podnikaní."),
+              dialogs::Kind::Information, dialogs::Ok, dialogs::Ok);
+}
+
 QByteArray randomBytes(qsizetype size) {
     QByteArray b(size, '\0');
     quint32 x = 2463534242u;
@@ -131,4 +159,10 @@ QByteArray randomBytes(qsizetype size) {
         c = char(x);
     }
     return b;
+}
+
+void writePicture(const QString& path, QColor colour, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    if (!image.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
 }

@@ -3,7 +3,9 @@
 // created in them. The program folder holds the register templates in format/ and the default
 // databases in DB/, as beside the built program.
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -46,11 +48,28 @@ public:
 // Bytes that look random, the same in every run.
 QByteArray randomBytes(qsizetype size);
 
-// For StartedProgram: no stock database, so the stock register stays unbound (the start warns).
+// A PNG picture of one colour.
+void writePicture(const QString& path, QColor colour, QSize size);
+
+// The start's warning for a register without its database; `word` names the register ("faktúr",
+// "skladu", "odberateľov").
+QString notFound(const QString& word);
+
+// For StartedProgram: no default database `dbFile` in DB/, so the register `word` names stays
+// unbound and the start warns.
+void bezRegistra(TestFolders& f, DialogScript& d, const QString& dbFile, const QString& word);
+// No stock database.
 void bezRegistraSkladu(TestFolders& f, DialogScript& d);
+// No DB/ at all: none of the three registers is bound, and the start warns for each, in its order.
+void bezRegistrov(TestFolders& f, DialogScript& d);
 
 // A supplier file with every line filled, so start-up shows no greeting.
 QStringList sampleSupplier();
+// The bytes of a dodavatel.ini of the given lines: UTF-8, CR LF after each.
+QByteArray supplierBytes(const QStringList& lines);
+
+// The greeting a start or a new invoice shows while there is no supplier file.
+void expectGreeting(DialogScript& d);
 
 // A started program in folders of its own, with a scripted user. A complete dodavatel.ini is
 // written first, so the start shows no greeting; `prepare` may add files and expected dialogs.

@@ -23,14 +23,14 @@ programSRegistrami(const std::function<void(TestFolders&, DialogScript&)>& prepa
 }
 
 QStringList riadokZaEuro(const QString& kod, const QString& nazov, const QString& pocet) {
-    return {kod, nazov, pocet, QStringLiteral("ks"), QStringLiteral("1"),
-            QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-}
-
-void polozka(TfUdaje& w, int r, const QStringList& bunky, int typ) {
-    for (int c = 0; c < 8; ++c)
-        w.sgPolozky->setCell(c, r, bunky.value(c));
-    w.typPolozky[r] = quint8(typ);
+    return {kod,
+            nazov,
+            pocet,
+            QStringLiteral("ks"),
+            QStringLiteral("1"),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("0")};
 }
 
 void faktura(TfUdaje& w, const QString& cislo, const QList<std::pair<QStringList, int>>& riadky) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/document.h"
 #include "support/environment.h"
 
 class TfUdaje;
@@ -19,9 +20,6 @@ programSRegistrami(const std::function<void(TestFolders&, DialogScript&)>& prepa
 // An item row's eight cells: code, name, quantity `pocet` in "ks", 1 € without VAT, no rate,
 // advance or discount.
 QStringList riadokZaEuro(const QString& kod, const QString& nazov, const QString& pocet);
-
-// Item row r of the editor: its eight cells and its origin.
-void polozka(TfUdaje& w, int r, const QStringList& bunky, int typ = 0);
 
 // A valid invoice numbered `cislo` for customer "Odberateľ s.r.o." with the given rows.
 void faktura(TfUdaje& w, const QString& cislo, const QList<std::pair<QStringList, int>>& riadky = {});

@@ -987,9 +987,6 @@ ControlsSuspended::~ControlsSuspended() {
     }
 }
 
-} // namespace db
-
-namespace db {
 
 void postOrCancel(Dataset& d, const std::function<void()>& fill) {
     try {

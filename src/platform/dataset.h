@@ -326,9 +326,6 @@ private:
     Dataset& m_d;
 };
 
-} // namespace db
-
-namespace db {
 
 // Fills and posts the record the caller has just put into Edit or Insert. Should setting a field
 // or the post fail, the record is cancelled, so nothing half-made stays pending in the dataset,

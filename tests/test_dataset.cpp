@@ -456,6 +456,40 @@ private slots:
         QCOMPARE(goods->field(QStringLiteral("Zmena")).text(), QStringLiteral("01.03.2024"));
     }
 
+    // A number the column's kind cannot hold exactly is no value of it: rounding it would show, match
+    // and store another value than the file's.
+    void inexactNumbersAreUnreadable_data() {
+        QTest::addColumn<QString>("stlpec");
+        QTest::addColumn<QString>("hodnota");
+        QTest::addColumn<bool>("necitatelna");
+        QTest::newRow("a fraction as a code") << "Cislo" << "3.7" << true;
+        QTest::newRow("beyond 64 bits") << "Cislo" << "1e300" << true;
+        QTest::newRow("a whole real as a code") << "Cislo" << "CAST(4 AS REAL)" << false;
+        QTest::newRow("a fraction as a rate") << "DPH" << "20.4" << true;
+        QTest::newRow("infinity as a price") << "Cena" << "9e999" << true;
+        QTest::newRow("a word as a price") << "Cena" << "'sto'" << true;
+        QTest::newRow("a price") << "Cena" << "2.5" << false;
+        QTest::newRow("a whole number as a price") << "Cena" << "7" << false;
+    }
+    void inexactNumbersAreUnreadable() {
+        QFETCH(QString, stlpec);
+        QFETCH(QString, hodnota);
+        QFETCH(bool, necitatelna);
+        SqlFile file(stockPath);
+        file.exec(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (1, 'A', 'ks', 1)"));
+        file.exec(QStringLiteral("UPDATE SKLAD SET %1 = %2").arg(stlpec, hodnota));
+        db::Connection viaQt;
+        viaQt.open(stockPath);
+        viaQt.readThroughQt();
+        goods->refresh();
+        Dataset qt(viaQt, schema::sklad());
+        qt.open();
+        for (Dataset* d : {goods.get(), &qt}) {
+            QCOMPARE(d->field(stlpec).isUnreadable(), necitatelna);
+            QCOMPARE(d->field(stlpec).isNull(), necitatelna);
+        }
+    }
+
     // Rows are read through SQLite's own interface where the driver runs on the same library, and
     // through Qt SQL otherwise: every stored value, odd ones included, must read the same both ways.
     void bothWaysOfReadingGiveTheSameValues() {

@@ -343,6 +343,16 @@ private slots:
                                          << "Dph_1";
         QTest::newRow("an exchange rate too large") << "UPDATE Faktury SET Kurz = 10000"
                                                     << "Kurz";
+        QTest::newRow("a fraction as a flag") << "UPDATE Faktury SET Zalohova = 0.6"
+                                              << "Zalohova";
+        QTest::newRow("a fraction as a symbol") << "UPDATE Faktury SET Konstantny_s = 1.5"
+                                                << "Konstantny_s";
+        QTest::newRow("a symbol beyond 64 bits") << "UPDATE Faktury SET Variabilny_s = 1e300"
+                                                 << "Variabilny_s";
+        QTest::newRow("a fraction as a row's rate") << "UPDATE Polozky SET DPH = 20.4"
+                                                    << "DPH";
+        QTest::newRow("a fraction as a discount") << "UPDATE Polozky SET Zlava = 0.5"
+                                                  << "Zlava";
     }
     void refusesValuesTheProgramNeverWrites() {
         QFETCH(QString, sql);
@@ -407,12 +417,32 @@ private slots:
         program = programSRegistrami(styriFaktury);
         zobraz();
         // Read again from the file: a change made elsewhere counts.
-        SqlFile(suborFaktur()).exec("UPDATE Faktury SET Uhrada = 'chyba' WHERE Doklad = '11'");
+        SqlFile(suborFaktur()).exec("UPDATE Faktury SET Uhrada = NULL WHERE Doklad = '11'");
         vyber("10");
         QTest::mouseClick(fFaktury->btPrijem, Qt::LeftButton);
         QCOMPARE(fFaktury->stbFaktury->panelText(2), QStringLiteral("1\u00a0234,50 €"));
         QCOMPARE(fFaktury->sqlFaktury->recNo(), 4);
         QCOMPARE(grid().currentIndex().row(), 3);
+    }
+
+    // An amount the program cannot read would make the total a lie: 0 for a word, "inf" for a
+    // number beyond any double.
+    void incomeTotalRefusesUnreadableAmounts_data() {
+        QTest::addColumn<QString>("uhrada");
+        QTest::newRow("a word") << "'sto'";
+        QTest::newRow("beyond any double") << "9e999";
+    }
+    void incomeTotalRefusesUnreadableAmounts() {
+        QFETCH(QString, uhrada);
+        program = programSRegistrami(styriFaktury);
+        zobraz();
+        fFaktury->stbFaktury->setPanelText(2, "pred");
+        SqlFile(suborFaktur()).exec("UPDATE Faktury SET Uhrada = " + uhrada + " WHERE Doklad = '11'");
+        dlg().message("ZORVAN - chyba", "Príjem nie je možné spočítať: neplatný údaj v stĺpci Uhrada faktúry 11.",
+                      dialogs::Kind::Error, dialogs::Ok, dialogs::Ok);
+        QTest::mouseClick(fFaktury->btPrijem, Qt::LeftButton);
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(fFaktury->stbFaktury->panelText(2), "pred");
     }
 
     void deleteWarnsThenAsks_data() {

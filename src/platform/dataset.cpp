@@ -350,6 +350,12 @@ const QVariant& Dataset::valueAt(int row, int column) const {
     return m_rows[row].values[column];
 }
 
+bool Dataset::isUnreadableAt(int row, int column) const {
+    if (row < 0 || row >= int(m_rows.size())) return false;
+    if (isEditing() && row == m_cursor && m_buffer[column].isValid()) return false;
+    return m_rows[row].unreadable.contains(column);
+}
+
 // A detail whose master moved while the controls were suspended reads its rows when it is next
 // used. Reading state is logically const, hence the cast.
 void Dataset::ensureFresh() const {

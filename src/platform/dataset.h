@@ -189,6 +189,8 @@ public:
     // For item models: the value shown in a row (0-based), the edit buffer for the record being
     // edited. Out of range: no value. Never reads the file.
     const QVariant& valueAt(int row, int column) const;
+    // Whether the file holds in that row (0-based) a value the column's kind does not read.
+    bool isUnreadableAt(int row, int column) const;
 
     void attachEditor(FieldEditor* e) { m_editors.append(e); }
     void detachEditor(FieldEditor* e) { m_editors.removeAll(e); }

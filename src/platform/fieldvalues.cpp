@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -79,6 +80,14 @@ template <typename Text> QDate isoDay(const Text& t) {
     return QDate(part[0], part[1], part[2]); // invalid for a day the calendar lacks
 }
 
+// A real number as a whole number when it is one exactly: a fraction, a value beyond 64 bits or no
+// finite number at all is not silently rounded into another value.
+std::optional<qint64> exactWhole(double d) {
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(d) || d != std::trunc(d) || d < -limit || d >= limit) return std::nullopt;
+    return qint64(d);
+}
+
 } // namespace
 
 QString cutUtf8(const QString& text, int bytes) {
@@ -101,6 +110,9 @@ QString requiredMessage(const Column& c) {
 QVariant fromSql(const Column& c, const QVariant& stored) {
     if (stored.isNull()) return {};
     bool ok = false;
+    const bool number = c.kind == Kind::Integer || c.kind == Kind::Float || c.kind == Kind::Boolean;
+    if (number && stored.typeId() == QMetaType::Double) return fromSqlReal(c, stored.toDouble());
+    if (number && stored.typeId() == QMetaType::LongLong) return fromSqlInteger(c, stored.toLongLong());
     switch (c.kind) {
     case Kind::Integer: {
         const qint64 v = stored.toLongLong(&ok);
@@ -108,7 +120,7 @@ QVariant fromSql(const Column& c, const QVariant& stored) {
     }
     case Kind::Float: {
         const double v = stored.toDouble(&ok);
-        return ok ? QVariant(v) : QVariant();
+        return ok && std::isfinite(v) ? QVariant(v) : QVariant();
     }
     case Kind::Text:
         return stored.toString();
@@ -145,8 +157,11 @@ QVariant fromSqlInteger(const Column& c, qint64 stored) {
     switch (c.kind) {
     case Kind::Integer:
         return stored;
-    case Kind::Float:
-        return double(stored);
+    case Kind::Float: {
+        // Beyond 2^53 a double no longer holds every whole number.
+        const double d = double(stored);
+        return exactWhole(d) == stored ? QVariant(d) : QVariant();
+    }
     case Kind::Boolean:
         return stored != 0;
     default:
@@ -155,7 +170,17 @@ QVariant fromSqlInteger(const Column& c, qint64 stored) {
 }
 
 QVariant fromSqlReal(const Column& c, double stored) {
-    return c.kind == Kind::Float ? QVariant(stored) : fromSql(c, QVariant(stored));
+    switch (c.kind) {
+    case Kind::Float:
+        return std::isfinite(stored) ? QVariant(stored) : QVariant();
+    case Kind::Integer:
+    case Kind::Boolean: {
+        const auto whole = exactWhole(stored);
+        return whole ? fromSqlInteger(c, *whole) : QVariant();
+    }
+    default:
+        return fromSql(c, QVariant(stored));
+    }
 }
 
 QVariant toSql(const Column& c, const QVariant& value) {

@@ -409,9 +409,19 @@ void TfFaktury::btPrijemClick() {
     if (!sqlFaktury->isActive() || sqlFaktury->isEmpty()) return;
     sqlFaktury->refresh();
     const int stlpec = sqlFaktury->fieldIndex(QStringLiteral("Uhrada"));
+    const int doklad = sqlFaktury->fieldIndex(QStringLiteral("Doklad"));
     double prijem = 0;
-    for (int r = 0; r < sqlFaktury->recordCount(); ++r)
+    for (int r = 0; r < sqlFaktury->recordCount(); ++r) {
+        // A stored amount the program cannot read is reported, never counted as 0.
+        if (sqlFaktury->isUnreadableAt(r, stlpec)) {
+            dialogs::message(QStringLiteral("ZORVAN - chyba"),
+                             QStringLiteral("Príjem nie je možné spočítať: neplatný údaj v stĺpci Uhrada faktúry %1.")
+                                 .arg(sqlFaktury->valueAt(r, doklad).toString()),
+                             dialogs::Kind::Error, dialogs::Ok);
+            return;
+        }
         prijem += sqlFaktury->valueAt(r, stlpec).toDouble(); // no value adds 0
+    }
     stbFaktury->setPanelText(2, num::grouped(prijem) + QStringLiteral(" €"));
     sqlFaktury->last();
 }

@@ -490,6 +490,27 @@ private slots:
         }
     }
 
+    // A file made elsewhere may hold megabytes where the program keeps a hundred bytes: the rows
+    // carry no more than the column keeps, and what is not edited stays in the file as it was.
+    void longTextsAreReadCutToTheColumn() {
+        SqlFile file(stockPath);
+        file.exec(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES "
+                                 "(1, replace(hex(zeroblob(500000)), '00', 'ž'), 'ks', 1)"));
+        db::Connection viaQt;
+        viaQt.open(stockPath);
+        viaQt.readThroughQt();
+        goods->refresh();
+        Dataset qt(viaQt, schema::sklad());
+        qt.open();
+        const QString cut = QString(200, QChar(u'ž')); // the 400 bytes the column keeps, of two-byte letters
+        for (Dataset* d : {goods.get(), &qt})
+            QCOMPARE(d->field(QStringLiteral("Nazov")).text(), cut);
+        goods->edit();
+        goods->field(QStringLiteral("Cena")).setNumber(2);
+        goods->post();
+        QCOMPARE(file.value(QStringLiteral("SELECT length(Nazov) FROM SKLAD")).toInt(), 500000);
+    }
+
     // Rows are read through SQLite's own interface where the driver runs on the same library, and
     // through Qt SQL otherwise: every stored value, odd ones included, must read the same both ways.
     void bothWaysOfReadingGiveTheSameValues() {

@@ -122,8 +122,11 @@ QVariant fromSql(const Column& c, const QVariant& stored) {
         const double v = stored.toDouble(&ok);
         return ok && std::isfinite(v) ? QVariant(v) : QVariant();
     }
-    case Kind::Text:
-        return stored.toString();
+    case Kind::Text: {
+        const QString text = stored.toString();
+        // A UTF-16 unit takes at most 3 bytes in UTF-8: only a text that may be too long is measured.
+        return c.size > 0 && text.size() * 3 > c.size ? cutUtf8(text, c.size) : text;
+    }
     case Kind::Date: {
         const QDate d = isoDay(stored.toString());
         return d.isValid() ? QVariant(d) : QVariant();
@@ -143,7 +146,8 @@ QVariant fromSql(const Column& c, const QVariant& stored) {
 QVariant fromSqlText(const Column& c, QByteArrayView utf8) {
     switch (c.kind) {
     case Kind::Text:
-        return QString::fromUtf8(utf8);
+        return c.size > 0 && utf8.size() > c.size ? cutUtf8(QString::fromUtf8(utf8), c.size)
+                                                  : QString::fromUtf8(utf8);
     case Kind::Date: {
         const QDate d = isoDay(utf8);
         return d.isValid() ? QVariant(d) : QVariant();

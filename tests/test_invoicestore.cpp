@@ -414,6 +414,36 @@ private slots:
         if (chyba == "skladu") QCOMPARE(faktury("SELECT Typ FROM Polozky"), QStringList{"1"});
     }
 
+    // Another running copy stores an invoice after this one read the register: storing the same
+    // number asks before writing over it, and the register window, shown again, lists it.
+    void anotherCopysInvoiceIsFound_data() {
+        QTest::addColumn<QString>("prikaz");
+        QTest::newRow("store") << "store";
+        QTest::newRow("the register window shown") << "window";
+    }
+    void anotherCopysInvoiceIsFound() {
+        QFETCH(QString, prikaz);
+        faktura(w(), "X1", {{tovar("K", "1"), 0}});
+        uloz();
+        w().btDatabaza->trigger();
+        fFaktury->hide();
+        SqlFile(suborFaktur()).exec("INSERT INTO Faktury (Doklad, Meno_odb) VALUES ('20260001', 'Iná kópia')");
+        if (prikaz == "store") {
+            faktura(w(), "20260001", {{tovar("K", "1"), 0}});
+            w().fakturaVDb = 0;
+            dlg().message("ZORVAN - potvrdenie", "Chcete uložiť \"faktúru\" do zoznamu?",
+                          dialogs::Kind::Confirmation, dialogs::Yes | dialogs::No, dialogs::Yes);
+            dlg().message("ZORVAN", prepisat.arg("20260001"), dialogs::Kind::Confirmation,
+                          dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
+            w().btUlozFakDB->trigger();
+            VERIFY_DIALOGS(dlg());
+            QCOMPARE(faktury("SELECT Meno_odb FROM Faktury WHERE Doklad = '20260001'"), QStringList{"Iná kópia"});
+        } else {
+            w().btDatabaza->trigger();
+            QCOMPARE(fFaktury->dbgFaktury->model()->rowCount(), 2);
+        }
+    }
+
     // Another program holds the invoice file while a register command runs: it waits, reports, and
     // once the file is free the register still lists every invoice, the same store writes over its
     // row after the usual question, and the write-off marks the invoice.

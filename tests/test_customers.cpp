@@ -494,6 +494,32 @@ private slots:
         followsCurrentRecord();
     }
 
+    // Another running copy stores a customer after this one read the register: storing the same
+    // name asks before writing over it, and the register window, shown again, lists it.
+    void anotherCopysCustomerIsFound_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Uložiť odberateľa") << "btUlozOdb";
+        QTest::newRow("the register window shown") << "btOdberatelia";
+    }
+    void anotherCopysCustomerIsFound() {
+        QFETCH(QString, command);
+        start({"Alfa"});
+        showRegister();
+        fZoznam->hide();
+        SqlFile(database()).exec("INSERT INTO Zoznam (Meno, Ulica) VALUES ('Gama', 'Stará 1')");
+        if (command == "btUlozOdb") {
+            retype(fUdaje->edMenoOdb, QStringLiteral("Gama"));
+            retype(fUdaje->edUlicaOdb, QStringLiteral("Nová 7"));
+            expect({saveQuestion(), overwriteQuestion("Gama", dialogs::Cancel)});
+            trigger(command);
+            VERIFY_DIALOGS(dlg());
+            QCOMPARE(customerRows(database()).size(), 2);
+        } else {
+            showRegister();
+            QCOMPARE(fZoznam->dbgZoznam->model()->rowCount(), 2);
+        }
+    }
+
     // After a failed connect the register has no database: its window's data commands say so
     // and do nothing else.
     void unboundRegisterSaysSo_data() {

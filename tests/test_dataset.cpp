@@ -820,6 +820,93 @@ private slots:
         QCOMPARE(SqlFile(stockPath).value(QStringLiteral("SELECT Cena FROM SKLAD")).toDouble(), 3.0);
     }
 
+    // Another program holds the file while a store fails: the rollback cannot read the rows back,
+    // so every dataset of the connection keeps them, and a use reads the file again first.
+    void rowsSurviveARollbackThatCannotReadThem() {
+        for (int i = 1; i <= 3; ++i)
+            addGoods(*goods, i, QStringLiteral("Vec %1").arg(i), 1);
+        db::Connection c(50);
+        c.open(stockPath);
+        Dataset first(c, schema::sklad()), second(c, schema::sklad());
+        first.setSort({{QStringLiteral("Cislo")}});
+        first.open();
+        second.open();
+        QVERIFY(first.locate(QStringLiteral("Cislo"), 2));
+        {
+            LockingProgram other(stockPath);
+            const QString failure = errorOf([&] {
+                db::Transaction t(c);
+                first.edit();
+                first.field(QStringLiteral("Cena")).setNumber(5);
+                first.post();
+                t.commit();
+            });
+            QVERIFY(!failure.isEmpty());
+            for (Dataset* d : {&first, &second}) {
+                QCOMPARE(d->state(), Dataset::State::Browse);
+                QCOMPARE(d->recordCount(), 3);
+            }
+            QCOMPARE(first.field(QStringLiteral("Nazov")).text(), QStringLiteral("Vec 2"));
+            // Still held: a search reports instead of looking through rows that may be old.
+            QVERIFY(!errorOf([&] { second.locate(QStringLiteral("Cislo"), 1); }).isEmpty());
+            QCOMPARE(second.recordCount(), 3);
+            other.release(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (9, 'Nová', 'ks', 1)"));
+        }
+        for (Dataset* d : {&first, &second})
+            QVERIFY(d->locate(QStringLiteral("Cislo"), 9));
+        QCOMPARE(first.recordCount(), 4);
+        QVERIFY(first.locate(QStringLiteral("Cislo"), 2));
+        QCOMPARE(first.field(QStringLiteral("Cena")).number(), 1.0);
+    }
+
+    // A file another program blocks for a while: a lock for a moment is waited out; one longer
+    // than the wait, or a file made read-only after it was read, is reported, the record stays in
+    // editing and goes through once the file takes it again.
+    void blockedFileLosesNothing_data() {
+        QTest::addColumn<QString>("blokada");
+        QTest::newRow("locked for a moment") << "moment";
+        QTest::newRow("locked longer than the wait") << "lock";
+        QTest::newRow("made read-only after reading") << "readonly";
+    }
+    void blockedFileLosesNothing() {
+        QFETCH(QString, blokada);
+        addGoods(*goods, 1, QStringLiteral("Klinec"), 1);
+        addGoods(*goods, 2, QStringLiteral("Skrutka"), 2);
+        db::Connection c(blokada == "moment" ? 5000 : 50);
+        c.open(stockPath);
+        Dataset d(c, schema::sklad());
+        d.open();
+        d.edit();
+        d.field(QStringLiteral("Cena")).setNumber(3);
+        std::unique_ptr<LockingProgram> other;
+        bool immutable = false;
+        if (blokada == "readonly") {
+            immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), stockPath}) == 0;
+            if (!immutable) QSKIP("the file cannot be made read-only here");
+        } else {
+            other = std::make_unique<LockingProgram>(stockPath, blokada == "moment" ? 0.3 : -1);
+        }
+        const auto writable = qScopeGuard([&] {
+            if (immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), stockPath});
+        });
+        const QString failure = errorOf([&] { d.post(); });
+        if (blokada == "moment") {
+            QCOMPARE(failure, QString());
+        } else {
+            QVERIFY(!failure.isEmpty());
+            QCOMPARE(d.state(), Dataset::State::Edit);
+            QCOMPARE(d.field(QStringLiteral("Cena")).number(), 3.0);
+            QCOMPARE(d.recordCount(), 2);
+            other.reset();
+            if (immutable) immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), stockPath}) != 0;
+            d.post();
+        }
+        QCOMPARE(SqlFile(stockPath).rows(QStringLiteral("SELECT Nazov, Cena FROM SKLAD ORDER BY Cislo")),
+                 (QStringList{"Klinec|3", "Skrutka|2"}));
+        d.refresh();
+        QCOMPARE(d.recordCount(), 2);
+    }
+
     void readOnlyFileKeepsTheRecordInEditing() {
         addGoods(*goods, 1, QStringLiteral("Klinec"), 1);
         connection->close();

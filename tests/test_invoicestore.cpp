@@ -11,6 +11,8 @@
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
+#include "platform/dbwidgets.h"
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "registers/invoicetotals.h"
 #include "registers/uDoklady.h"
@@ -410,6 +412,102 @@ private slots:
         VERIFY_DIALOGS(dlg());
         QCOMPARE(w().fakturaVDb, quint8(chyba != "faktúr"));
         if (chyba == "skladu") QCOMPARE(faktury("SELECT Typ FROM Polozky"), QStringList{"1"});
+    }
+
+    // Another running copy stores an invoice after this one read the register: storing the same
+    // number asks before writing over it, and the register window, shown again, lists it.
+    void anotherCopysInvoiceIsFound_data() {
+        QTest::addColumn<QString>("prikaz");
+        QTest::newRow("store") << "store";
+        QTest::newRow("the register window shown") << "window";
+    }
+    void anotherCopysInvoiceIsFound() {
+        QFETCH(QString, prikaz);
+        faktura(w(), "X1", {{tovar("K", "1"), 0}});
+        uloz();
+        w().btDatabaza->trigger();
+        fFaktury->hide();
+        SqlFile(suborFaktur()).exec("INSERT INTO Faktury (Doklad, Meno_odb) VALUES ('20260001', 'Iná kópia')");
+        if (prikaz == "store") {
+            faktura(w(), "20260001", {{tovar("K", "1"), 0}});
+            w().fakturaVDb = 0;
+            dlg().message("ZORVAN - potvrdenie", "Chcete uložiť \"faktúru\" do zoznamu?",
+                          dialogs::Kind::Confirmation, dialogs::Yes | dialogs::No, dialogs::Yes);
+            dlg().message("ZORVAN", prepisat.arg("20260001"), dialogs::Kind::Confirmation,
+                          dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
+            w().btUlozFakDB->trigger();
+            VERIFY_DIALOGS(dlg());
+            QCOMPARE(faktury("SELECT Meno_odb FROM Faktury WHERE Doklad = '20260001'"), QStringList{"Iná kópia"});
+        } else {
+            w().btDatabaza->trigger();
+            QCOMPARE(fFaktury->dbgFaktury->model()->rowCount(), 2);
+        }
+    }
+
+    // Another program holds the invoice file while a register command runs: it waits, reports, and
+    // once the file is free the register still lists every invoice, the same store writes over its
+    // row after the usual question, and the write-off marks the invoice.
+    void lockedFileLeavesAWorkingRegister_data() {
+        QTest::addColumn<QString>("prikaz");
+        QTest::newRow("store") << "store";
+        QTest::newRow("overwrite") << "overwrite";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("write-off") << "writeoff";
+    }
+    void lockedFileLeavesAWorkingRegister() {
+        QFETCH(QString, prikaz);
+        faktura(w(), "X1", {{tovar("K", "1"), 0}});
+        uloz();
+        w().sgPolozky->clearCells();
+        w().typPolozky.fill(0);
+        faktura(w(), "2024001", {{tovar("7", "2"), 1}});
+        uloz();
+        w().btDatabaza->trigger();
+        QCOMPARE(fFaktury->dbgFaktury->model()->rowCount(), 2);
+        {
+            LockingProgram other(suborFaktur());
+            if (prikaz == "store" || prikaz == "overwrite") {
+                if (prikaz == "store") w().fakturaVDb = 0;
+                w().dataZmenene = true;
+                dlg().message("ZORVAN - potvrdenie", "Chcete uložiť \"faktúru\" do zoznamu?",
+                              dialogs::Kind::Confirmation, dialogs::Yes | dialogs::No, dialogs::Yes);
+                dlg().errorReport("");
+                w().btUlozFakDB->trigger();
+            } else if (prikaz == "delete") {
+                dlg().message("ZORVAN",
+                              "Chystáte sa odstrániť faktúru z databázy! Táto operácia sa neodporúča! Dáta "
+                              "faktúry budú natrvalo odstránrné!",
+                              dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+                dlg().message("", "Delete record?", dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
+                              dialogs::Ok);
+                dlg().errorReport("");
+                QTest::mouseClick(fFaktury->dbnFaktury->button(db::DbNavigator::Delete), Qt::LeftButton);
+            } else {
+                dlg().message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?",
+                              dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+                dlg().errorReport("");
+                errors::run([this] { w().kontrolaOdpisu(); });
+            }
+            VERIFY_DIALOGS(dlg());
+        }
+        QCOMPARE(fFaktury->dbgFaktury->model()->rowCount(), 2);
+        QTest::mouseClick(fFaktury->dbnFaktury->button(db::DbNavigator::Refresh), Qt::LeftButton);
+        QCOMPARE(fFaktury->dbgFaktury->model()->rowCount(), 2);
+
+        w().fakturaVDb = 0;
+        w().dataZmenene = true;
+        dlg().message("ZORVAN - potvrdenie", "Chcete uložiť \"faktúru\" do zoznamu?", dialogs::Kind::Confirmation,
+                      dialogs::Yes | dialogs::No, dialogs::Yes);
+        dlg().message("ZORVAN", prepisat.arg("2024001"), dialogs::Kind::Confirmation,
+                      dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        w().btUlozFakDB->trigger();
+        QCOMPARE(faktury("SELECT count(*) FROM Faktury WHERE Doklad = '2024001'"), QStringList{"1"});
+        QCOMPARE(faktury("SELECT count(*) FROM Faktury"), QStringList{"2"});
+        dlg().message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?",
+                      dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        QVERIFY(errors::run([this] { w().kontrolaOdpisu(); }));
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(faktury("SELECT Vystavena FROM Faktury WHERE Doklad = '2024001'"), QStringList{"0"});
     }
 
     // The stock window shows the movements at once, on the record it stood on.

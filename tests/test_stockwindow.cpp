@@ -325,6 +325,24 @@ private slots:
         QCOMPARE(w.typZmeny, quint8(2));
     }
 
+    // "Obnoviť zoznam" reads the file even when only this program wrote it: what a trigger of the
+    // file changed in other rows shows.
+    void refreshShowsWhatTheFileChangedItself() {
+        start(sample + QStringList{QStringLiteral("CREATE TRIGGER c_upd AFTER UPDATE ON SKLAD BEGIN UPDATE SKLAD "
+                                                  "SET Stav = 999 WHERE ID_Sklad <> new.ID_Sklad; END")});
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        clickCell(w.dbGrid1, 0, 3);
+        type(w.dbGrid1, "0,15");
+        press(w.dbGrid1, Qt::Key_Return);
+        dlg().input(QStringLiteral("nová cena"));
+        QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Post), Qt::LeftButton);
+        QCOMPARE(sql("SELECT Stav FROM SKLAD ORDER BY ID_Sklad"), (QStringList{"5", "999", "999"}));
+        QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Refresh), Qt::LeftButton);
+        QCOMPARE(column(w.dbGrid1->model(), 5), QStringLiteral("5,00 999,00 999,00"));
+        QCOMPARE(w.sqlSklad->field(QStringLiteral("Cena")).text(), QStringLiteral("0,15"));
+    }
+
     void newItemIsLoggedWithItsOwnKey() {
         start();
         TfPolozky& w = *fPolozky;

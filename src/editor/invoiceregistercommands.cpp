@@ -9,6 +9,8 @@
 
 void TfUdaje::btDatabazaClick() {
     toplevel::show(fFaktury);
+    // Another running copy may have stored into the file since the window last showed it.
+    fFaktury->databaza().readIfChanged();
 }
 
 void TfUdaje::mnNoveFakturyClick() {

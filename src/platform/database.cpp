@@ -6,8 +6,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <sqlite3.h>
 
 #include "platform/dataset.h"
+#include "platform/errors.h"
 #include "platform/nativeread.h"
 
 namespace db {
@@ -104,6 +109,22 @@ void Connection::open(const QString& path) {
     m_path = path;
     m_open = true;
     m_native = nativeHandle(handle());
+    if (m_native) sqlite3_busy_handler(m_native, &Connection::waitForLock, this);
+}
+
+// SQLite's busy handler: true to try again. Waits as SQLite's own timeout does, short steps first,
+// except while an error is on its way to the report: what runs then (the rollback reading the rows
+// back, the controls catching up) belongs to the command that failed, which has waited once.
+int Connection::waitForLock(void* connection, int attempt) {
+    if (std::uncaught_exceptions() > 0) return 0;
+    auto* c = static_cast<Connection*>(connection);
+    if (attempt == 0) c->m_lockWait.start();
+    const qint64 left = c->m_busyTimeoutMs - c->m_lockWait.elapsed();
+    if (left <= 0) return 0;
+    static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int step = steps[std::min<std::size_t>(std::size_t(attempt), std::size(steps) - 1)];
+    sqlite3_sleep(int(std::min<qint64>(step, left)));
+    return 1;
 }
 
 void Connection::close() {
@@ -140,14 +161,24 @@ void Connection::rollback() {
     QString problem;
     if (m_inTransaction) {
         m_inTransaction = false;
-        // A commit that failed writing may have ended the transaction already; whatever the
-        // rollback says, the datasets must show what the file holds now.
+        // A commit that failed writing may have ended the transaction already (SQLite rolls back
+        // by itself after some errors): only a transaction that is still open needs the ROLLBACK,
+        // and only one that stays open after it is a problem.
+        sqlite3* native = nativeHandle(handle());
+        const auto open = [native] { return !native || !sqlite3_get_autocommit(native); };
         QSqlQuery q(handle());
-        if (!q.exec(QStringLiteral("ROLLBACK")))
+        if (open() && !q.exec(QStringLiteral("ROLLBACK")) && open())
             problem = QStringLiteral("Zmeny sa nepodarilo vrátiť: ") + q.lastError().text();
     }
-    for (Dataset* d : std::as_const(m_datasets))
-        if (d->isActive()) d->reloadAfterRollback();
+    // Every dataset on its own: one that cannot be read now keeps its rows, marked to be read
+    // again before its next use, which reports the error if it persists.
+    for (Dataset* d : std::as_const(m_datasets)) {
+        if (!d->isActive()) continue;
+        try {
+            d->reloadAfterRollback();
+        } catch (const Error&) {
+        }
+    }
     if (!problem.isEmpty()) throw Error(problem);
 }
 
@@ -178,11 +209,14 @@ qint64 Connection::dataVersion(const QString& schema) const {
 }
 
 Transaction::~Transaction() {
-    if (m_done) return;
+    // A closed connection rolled back with its file.
+    if (m_done || !m_connection.isOpen()) return;
     try {
         m_connection.rollback();
-    } catch (const std::exception&) {
-        // Already unwinding from the error that matters; the file's journal undoes the rest.
+    } catch (const AppError& e) {
+        // The file may still hold half of the change: the user must hear of it, even while the
+        // error that stopped the store is on its way to the report.
+        errors::report(e.message());
     }
 }
 

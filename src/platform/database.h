@@ -12,6 +12,7 @@
 //         ... headers.append(); ... headers.post(); ... movements.append(); ... movements.post();
 //         t.commit();
 //     }
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -34,7 +35,9 @@ public:
 
 class Connection {
 public:
-    // How long a write waits for a lock another program holds before it gives up.
+    // How long a statement waits for a lock another program holds before it gives up. What runs
+    // while the error goes to the report (the rollback's re-read) does not wait again: a command
+    // waits once, then reports.
     explicit Connection(int busyTimeoutMs = 5000);
     ~Connection();
     Connection(const Connection&) = delete;
@@ -51,8 +54,9 @@ public:
 
     // A store that writes several rows runs in one transaction, so a failure leaves nothing
     // half-written. rollback() also reloads every open dataset of this connection, since their
-    // rows no longer match the file; datasets of another connection that show an attached file
-    // are the caller's to refresh (after a commit too).
+    // rows no longer match the file; one that cannot be read keeps its rows, marked to be read
+    // again before it is used. It throws only when the ROLLBACK itself failed. Datasets of another
+    // connection that show an attached file are the caller's to refresh (after a commit too).
     void begin();
     void commit();
     void rollback();
@@ -79,10 +83,12 @@ private:
     void add(Dataset* d) { m_datasets.append(d); }
     void remove(Dataset* d) { m_datasets.removeAll(d); }
     void checkOpen() const;
+    static int waitForLock(void* connection, int attempt);
 
     QString m_name; // Qt's connection name, unique per connection
     QString m_path;
     int m_busyTimeoutMs;
+    QElapsedTimer m_lockWait; // since the present wait for a lock began
     bool m_open = false;
     sqlite3* m_native = nullptr; // SQLite's handle of the open file, when this program may use it
     bool m_inTransaction = false;
@@ -93,7 +99,8 @@ private:
 };
 
 // Begins a transaction and rolls it back unless commit() is called: an error thrown half-way
-// through a store leaves the files as they were.
+// through a store leaves the files as they were. A ROLLBACK that fails goes to the general error
+// report.
 class Transaction {
 public:
     explicit Transaction(Connection& c) : m_connection(c) { c.begin(); }

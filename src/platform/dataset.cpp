@@ -164,7 +164,7 @@ void Dataset::setSort(const QList<SortKey>& keys) {
     for (const SortKey& k : keys)
         resolved.append({columnOf(k.field), k.descending, k.asText});
     if (isActive()) {
-        ensureFresh();
+        ensureRead();
         checkBrowseMode();
         if (isEditing()) return;
     }
@@ -214,9 +214,12 @@ void Dataset::load() {
     std::vector<Row> previous = std::move(m_rows);
     m_rows.clear();
     m_textIndex.clear();
+    const int previousCursor = m_cursor;
+    const QVariant previousKey = m_loadedKey;
     m_cursor = -1;
     m_loadedKey = QVariant();
     m_stale = false;
+    m_readFailed = false;
     if (m_master) {
         m_loadedKey = masterKey();
         if (!m_loadedKey.isValid()) return; // no master record: no detail rows, nothing to read
@@ -253,7 +256,20 @@ void Dataset::load() {
         else
             readThroughQt(sql, values, nextRow);
     } catch (const Error& e) {
-        m_rows.clear();
+        // A read that could not start (a lock, a missing table) took nothing from the rows it was
+        // to replace: they stay, unless they belong to another master record. One that failed
+        // half-way through a damaged file cannot give them back. Either way the rows are read
+        // again before the next use relies on them.
+        if (m_rows.empty() && sameValue(m_loadedKey, previousKey)) {
+            m_rows = std::move(previous);
+            m_cursor = previousCursor;
+        } else {
+            m_rows.clear();
+            placeCursor(-1, true, true);
+            notifyReset();
+        }
+        m_readFailed = true;
+        m_readVersion = -1;
         throw Error(
             QStringLiteral("Údaje tabuľky %1 sa nepodarilo načítať: %2").arg(m_table.name, e.message()));
     }
@@ -367,18 +383,25 @@ void Dataset::ensureFresh() const {
     if (m_stale && m_busy == 0) const_cast<Dataset*>(this)->reloadIfStale();
 }
 
+// Rows whose last read failed are shown as they were, but a use that relies on them (a move, a
+// search, a change) reads them again first.
+void Dataset::ensureRead() const {
+    ensureFresh();
+    if (m_readFailed && m_busy == 0) const_cast<Dataset*>(this)->reloadIfStale();
+}
+
 void Dataset::reloadIfStale() {
-    if (!m_stale || m_busy > 0 || !isActive()) return;
+    if ((!m_stale && !m_readFailed) || m_busy > 0 || !isActive()) return;
     {
         Busy busy(*this);
-        try {
+        if (m_stale) {
+            // Rows of another master record: the cursor starts on the first.
             load();
-        } catch (...) {
-            m_stale = true;
-            throw;
+            placeCursor(m_rows.empty() ? -1 : 0, true, m_rows.empty());
+            notifyReset();
+        } else {
+            rereadInPlace();
         }
-        placeCursor(m_rows.empty() ? -1 : 0, true, m_rows.empty());
-        notifyReset();
     }
     detailsFollow();
 }
@@ -386,8 +409,21 @@ void Dataset::reloadIfStale() {
 void Dataset::reloadAfterRollback() {
     {
         Busy busy(*this);
+        // A row being inserted never reached the file, whether the rows can be read now or not.
+        if (m_state == State::Insert) {
+            m_rows.erase(m_rows.begin() + m_cursor);
+            const int back = indexOfUid(m_returnUid);
+            placeCursor(back >= 0 ? back : std::min(m_cursor, int(m_rows.size()) - 1), m_rows.empty(),
+                        m_rows.empty());
+        }
         endEditing(State::Browse);
-        rereadInPlace(true);
+        try {
+            rereadInPlace();
+        } catch (...) {
+            notifyReset();
+            notifyState();
+            throw;
+        }
         notifyState();
     }
     detailsFollow();
@@ -470,11 +506,21 @@ void Dataset::refresh() {
     ensureFresh();
     checkBrowseMode();
     if (isEditing()) return;
+    readAgain();
+}
+
+void Dataset::readIfChanged() {
+    if (!isActive() || isEditing()) return;
+    // A detail's rows are read at every move of its master; they follow the master's read.
+    if (!m_readFailed && (m_master || current())) return;
+    readAgain();
+}
+
+void Dataset::readAgain() {
     bool sameRecord = false;
     {
         Busy busy(*this);
-        // Rows known to be current are only ordered again: posted records go back to their places.
-        sameRecord = rereadInPlace(!current());
+        sameRecord = rereadInPlace();
     }
     // The detail rows may have changed in the file too.
     for (Dataset* d : std::as_const(m_details)) {
@@ -484,13 +530,10 @@ void Dataset::refresh() {
     if (!sameRecord && hooks.afterScroll) hooks.afterScroll(*this);
 }
 
-bool Dataset::rereadInPlace(bool read) {
+bool Dataset::rereadInPlace() {
     const int previous = m_cursor;
     const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
-    if (read)
-        load();
-    else
-        applySort();
+    load();
     int at = indexOfKey(key);
     if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
     placeCursor(at, m_rows.empty(), m_rows.empty());
@@ -520,7 +563,7 @@ void Dataset::placeCursor(int row, bool bof, bool eof) {
 // an untouched insert dropped).
 void Dataset::leaveRecord() {
     checkActive();
-    ensureFresh();
+    ensureRead();
     checkBrowseMode();
     for (Dataset* d : std::as_const(m_details))
         d->checkBrowseMode();
@@ -575,7 +618,7 @@ void Dataset::prior() {
 }
 
 void Dataset::moveTo(int recNo) {
-    ensureFresh();
+    ensureRead();
     if (recNo < 1 || recNo > int(m_rows.size())) return;
     // The target is remembered by identity: posting or dropping the record being left may shift
     // the positions.
@@ -590,7 +633,7 @@ int Dataset::find(const QString& name, const QVariant& value) const {
     const int c = columnOf(name);
     const std::optional<QVariant> wanted = inKind(m_table.columns[c], value);
     if (!wanted) return -1;
-    ensureFresh();
+    ensureRead();
     if (m_table.columns[c].kind == Kind::Text && wanted->typeId() == QMetaType::QString) {
         if (const TextIndex* index = textIndex(c)) {
             const auto it = index->constFind(*static_cast<const QString*>(wanted->constData()));
@@ -721,7 +764,7 @@ void Dataset::insertRow(int at) {
 
 void Dataset::edit() {
     checkActive();
-    ensureFresh();
+    ensureRead();
     if (isEditing()) return;
     if (m_rows.empty()) {
         append();
@@ -806,7 +849,7 @@ void Dataset::cancel() {
 
 void Dataset::deleteRecord() {
     checkActive();
-    ensureFresh();
+    ensureRead();
     if (m_state == State::Insert) {
         cancel();
         return;
@@ -943,7 +986,7 @@ void Dataset::detailsFollow() {
 
 void Dataset::masterChanged() {
     if (!isActive()) return;
-    if (!m_stale && sameValue(masterKey(), m_loadedKey)) return;
+    if (!m_stale && !m_readFailed && sameValue(masterKey(), m_loadedKey)) return;
     m_stale = true;
     if (silent() || m_busy > 0) return; // read when next used, or when the controls resume
     reloadIfStale();

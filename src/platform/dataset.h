@@ -15,7 +15,9 @@
 // Moving the cursor while a record is in Edit or Insert posts it first (an Insert nobody typed
 // into is dropped instead). A posted record stays where it stands until the next sort or refresh. A failed
 // write leaves the rows as the file holds them and the record in Edit or Insert, so nothing typed is lost;
-// the error (db::Error) ends the running command.
+// the error (db::Error) ends the running command. A failed read (another program holds a lock)
+// leaves the rows as they were, shown as before; the next move, search or change reads them again
+// first and reports when it still cannot.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -132,10 +134,14 @@ public:
     // holds the records it appended, nothing else.
     void openForAppending();
     void close();
-    // Reads the rows again (a record in Edit or Insert is posted first); the cursor stays on the
-    // same record by key. Rows that are known to be what the file holds (no one else changed the
-    // file and every write to the table went through this dataset) are not read, only ordered again.
+    // The user's refresh: reads the rows again (a record in Edit or Insert is posted first), whoever
+    // changed the file, a trigger of the file included; the cursor stays on the same record by key.
     void refresh();
+    // The program's own look before it relies on the rows (a search, a total, a window shown): reads
+    // them again, as refresh() does, only when they may no longer be what the file holds: another
+    // connection (another running copy, say) changed the file, a write to the table went past this
+    // dataset, or their last read failed. A record in Edit or Insert stays as it is, unread.
+    void readIfChanged();
     bool isActive() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
     bool isEditing() const { return m_state == State::Edit || m_state == State::Insert; }
@@ -230,12 +236,14 @@ private:
     void indexRow(const Row& row);
     QVariant currentValue(int column) const;
     void ensureFresh() const;
+    void ensureRead() const;
     void reloadIfStale();
     void reloadAfterRollback();
-    // Reads the rows again (or, not `read`, only orders them again) and puts the cursor back on
-    // the record it stood on, found by key; when that record is gone, on the same position.
-    // Returns whether the cursor stands on the same record.
-    bool rereadInPlace(bool read);
+    // Reads the rows again and puts the cursor back on the record it stood on, found by key; when
+    // that record is gone, on the same position. Returns whether the cursor stands on the same record.
+    bool rereadInPlace();
+    // The same for refresh() and readIfChanged(), with the details and the afterScroll hook following.
+    void readAgain();
     // What the rows were read against, and whether the file may have changed since.
     void noteRead();
     void noteWrite();
@@ -306,6 +314,8 @@ private:
     QList<Dataset*> m_details;
     QVariant m_loadedKey; // the master's key the detail rows were read for
     bool m_stale = false; // the master moved while the controls were suspended
+    // The last read failed: the rows are those read before (or none), read again before the next use.
+    bool m_readFailed = false;
 
     QList<FieldEditor*> m_editors;
     std::map<QString, QSqlQuery> m_statements;

@@ -229,6 +229,11 @@ void Binding::connectDatabase() {
     dialogs::message(caption, m_description.activeText + m_connection.path(), Kind::Information, dialogs::Ok);
 }
 
+void Binding::readIfChanged() const {
+    for (db::Dataset* d : m_datasets)
+        d->readIfChanged();
+}
+
 void Binding::postEdits() {
     for (db::Dataset* d : std::as_const(m_datasets))
         d->checkBrowseMode();

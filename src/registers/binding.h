@@ -62,6 +62,10 @@ public:
     bool isBound() const;
     const RegisterDescription& description() const { return m_description; }
 
+    // Reads again the datasets whose file another connection changed since they were read (another
+    // running copy stored into it), or whose last read failed; throws the layer's error when one
+    // cannot be read.
+    void readIfChanged() const;
     // Posts every record of the register left in Edit or Insert (an untouched insert is dropped);
     // throws the layer's error when one cannot be written, the record staying in editing.
     void postEdits();

@@ -6,6 +6,8 @@
 
 void TfUdaje::btOdberateliaClick() {
     toplevel::show(fZoznam);
+    // Another running copy may have stored into the file since the window last showed it.
+    fZoznam->databaza().readIfChanged();
 }
 
 void TfUdaje::btUlozOdbClick() {

@@ -71,6 +71,8 @@ bool TfFaktury::uloz_DB() {
 
 bool TfFaktury::najdiNaPrepis(const QString& cislo, bool& prepisat) {
     TfUdaje& f = *fUdaje;
+    // Another running copy may have stored this number since the register was read.
+    sqlFaktury->readIfChanged();
     // The invoice the editor holds is overwritten without a question, but only its own row: keys
     // are unique, numbers need not be.
     if (f.fakturaVDb && f.idFakturyVDb != 0) {

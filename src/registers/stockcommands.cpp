@@ -5,6 +5,8 @@
 
 void TfUdaje::btPolozkyClick() {
     toplevel::show(fPolozky);
+    // Another running copy may have stored into the file since the window last showed it.
+    fPolozky->databaza().readIfChanged();
 }
 
 void TfUdaje::mnNovySkladClick() {

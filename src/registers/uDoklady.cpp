@@ -406,8 +406,9 @@ void TfFaktury::rgZoradSelectionChanged() {
 }
 
 void TfFaktury::btPrijemClick() {
-    if (!sqlFaktury->isActive() || sqlFaktury->isEmpty()) return;
-    sqlFaktury->refresh();
+    if (!sqlFaktury->isActive()) return;
+    sqlFaktury->readIfChanged();
+    if (sqlFaktury->isEmpty()) return;
     const int stlpec = sqlFaktury->fieldIndex(QStringLiteral("Uhrada"));
     const int doklad = sqlFaktury->fieldIndex(QStringLiteral("Doklad"));
     double prijem = 0;

@@ -233,6 +233,8 @@ void TfZoznam::Uloz() {
     }
     // The grid and the detail edits stay where they are while the register is searched.
     db::ControlsSuspended suspended(*sqlOdberatel);
+    // Another running copy may have stored this customer since the register was read.
+    sqlOdberatel->readIfChanged();
     if (customers::locateName(*sqlOdberatel, meno)) {
         if (dialogs::message(
                 QStringLiteral("ZORVAN"),

@@ -61,3 +61,32 @@ QVariant SqlFile::value(const QString& sql, const QVariantList& values) {
     QSqlQuery q = run(m_name, sql, values);
     return q.next() ? q.value(0) : QVariant();
 }
+
+LockingProgram::LockingProgram(const QString& path, double pause) {
+    m_process.start(QStringLiteral("sqlite3"), {path});
+    if (!m_process.waitForStarted()) qFatal("cannot start sqlite3");
+    m_process.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    while (!m_process.readAllStandardOutput().contains("held"))
+        if (!m_process.waitForReadyRead(10000))
+            qFatal("sqlite3 cannot lock %s: %s", qPrintable(path), m_process.readAllStandardError().constData());
+    if (pause < 0) return;
+    m_process.write(QStringLiteral(".shell sleep %1\nCOMMIT;\n.quit\n").arg(pause).toUtf8());
+    m_process.waitForBytesWritten();
+    m_process.closeWriteChannel();
+    m_listening = false;
+}
+
+LockingProgram::~LockingProgram() {
+    if (m_process.state() != QProcess::NotRunning) release();
+}
+
+void LockingProgram::release(const QString& sql) {
+    if (m_listening) {
+        m_process.write(sql.toUtf8() + ";\nCOMMIT;\n.quit\n");
+        m_process.closeWriteChannel();
+        m_listening = false;
+    }
+    if (!m_process.waitForFinished(10000)) qFatal("sqlite3 does not let the file go");
+    const QByteArray problem = m_process.readAllStandardError();
+    if (!problem.isEmpty()) qFatal("sqlite3: %s", problem.constData());
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Register databases for tests: copies of the generated templates, and a second connection that
 // looks into a file the way the sqlite3 tool does (plain SQL, apart from the program's layer).
+#include <QProcess>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -24,4 +25,22 @@ public:
 
 private:
     QString m_name;
+};
+
+// Another program holding a register file: the sqlite3 tool in `BEGIN EXCLUSIVE`, so this program
+// can neither read nor write the file. The constructor returns once the lock is held; with a
+// pause, the other program lets the file go by itself after that many seconds. release() runs
+// `sql` in the other program's transaction, commits it and lets the file go; the destructor lets
+// it go without a change.
+class LockingProgram {
+public:
+    explicit LockingProgram(const QString& path, double pause = -1);
+    ~LockingProgram();
+    LockingProgram(const LockingProgram&) = delete;
+    LockingProgram& operator=(const LockingProgram&) = delete;
+    void release(const QString& sql = {});
+
+private:
+    QProcess m_process;
+    bool m_listening = true; // the other program still takes commands
 };

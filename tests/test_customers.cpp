@@ -16,6 +16,7 @@
 #include "platform/dataset.h"
 #include "platform/dbwidgets.h"
 #include "platform/statusbar.h"
+#include "registers/schema.h"
 #include "registers/uZoznam.h"
 #include "support/customers.h"
 #include "support/dbfwriter.h"
@@ -518,6 +519,43 @@ private slots:
             showRegister();
             QCOMPARE(fZoznam->dbgZoznam->model()->rowCount(), 2);
         }
+    }
+
+    // A customer file made elsewhere whose Cislo repeats or is empty tells no customer apart by it:
+    // an edit in the window changes the chosen customer alone, a delete deletes that one alone.
+    void numbersThatTellNoCustomerApart_data() {
+        QTest::addColumn<QVariant>("cislo");
+        QTest::newRow("Cislo 1 in every row") << QVariant("1");
+        QTest::newRow("Cislo empty") << QVariant();
+    }
+    void numbersThatTellNoCustomerApart() {
+        QFETCH(QVariant, cislo);
+        program = std::make_unique<StartedProgram>([&cislo](TestFolders& f, DialogScript&) {
+            const QString path = f.inProgram(QStringLiteral("DB/odberatel.db"));
+            QFile::remove(path);
+            SqlFile file(path);
+            for (QString statement : schema::createStatements(schema::zoznam()))
+                file.exec(statement.replace(QStringLiteral(" PRIMARY KEY AUTOINCREMENT"), QString()));
+            for (const QString& name :
+                 {QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama")})
+                file.exec(QStringLiteral("INSERT INTO Zoznam (Cislo, Meno, Ulica) VALUES (?, ?, 'Stará')"),
+                          {cislo, name});
+        });
+        const auto rows = [this] {
+            return SqlFile(database()).rows(QStringLiteral("SELECT Meno, Ulica FROM Zoznam ORDER BY rowid"));
+        };
+        showRegister();
+        clickCell(fZoznam->dbgZoznam, 1, 1);
+        retype(fZoznam->findChild<QLineEdit*>(QStringLiteral("edUlica")), QStringLiteral("Nová 7"));
+        QTest::mouseClick(fZoznam->dbnZoznam->button(db::DbNavigator::Post), Qt::LeftButton);
+        QCOMPARE(rows(), (QStringList{"Alfa|Stará", "Beta|Nová 7", "Gama|Stará"}));
+        dlg().message(QString(), QStringLiteral("Delete record?"), Kind::Confirmation,
+                      dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        QTest::mouseClick(fZoznam->dbnZoznam->button(db::DbNavigator::Delete), Qt::LeftButton);
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(rows(), (QStringList{"Alfa|Stará", "Gama|Stará"}));
+        QCOMPARE(fZoznam->sqlOdberatel->recordCount(), 2);
+        followsCurrentRecord();
     }
 
     // After a failed connect the register has no database: its window's data commands say so

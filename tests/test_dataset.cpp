@@ -52,6 +52,31 @@ QStringList column(Dataset& d, const QString& field) {
     return out;
 }
 
+// A register table as a file made elsewhere may hold it: the key a plain column, so it may repeat
+// or be empty. `name` tells its rows apart, an edit changes `changed`, and `required` and `values`
+// fill the other columns a post needs.
+struct ForeignTable {
+    const db::Table& table;
+    QString name, changed, required, values;
+};
+
+ForeignTable foreignTable(const QString& name) {
+    if (name == "Zoznam") return {schema::zoznam(), "Meno", "Ulica", "", ""};
+    if (name == "SKLAD") return {schema::sklad(), "Nazov", "MJ", ", Cislo, MJ, Cena", ", 1, 'ks', 1"};
+    return {schema::faktury(), "Doklad", "Meno_odb", "", ""};
+}
+
+// Makes the table in a new file at `path` with rows named A, B and C, all with `key` as their key.
+void makeForeignTable(const QString& path, const ForeignTable& t, const QVariant& key) {
+    SqlFile file(path);
+    for (const QString& statement : schema::createStatements(t.table))
+        file.exec(QString(statement).replace(QStringLiteral(" PRIMARY KEY AUTOINCREMENT"), QString()));
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        file.exec(QStringLiteral("INSERT INTO %1 (%2, %3%4) VALUES (?, ?%5)")
+                      .arg(t.table.name, t.table.key, t.name, t.required, t.values),
+                  {key, name});
+}
+
 void addGoods(Dataset& goods, int code, const QString& name, double price, const QVariant& stock = {}) {
     goods.append();
     goods.field(QStringLiteral("Cislo")).setInteger(code);
@@ -799,6 +824,71 @@ private slots:
         goods->cancel();
         goods->refresh();
         QVERIFY(goods->isEmpty());
+    }
+
+    // A key column that repeats or is empty tells no row apart: each write finds its row by the
+    // rowid and changes that row alone. A row another program deleted meanwhile is reported, and
+    // nothing else changes.
+    void writesFindTheirRowByRowid_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("gone");
+        for (const QString table : {"Zoznam", "SKLAD", "Faktury"})
+            for (const auto& [keys, key] :
+                 {std::pair("repeated", QVariant(1)), std::pair("empty", QVariant())})
+                for (const QString operation : {"edit", "delete"})
+                    QTest::addRow("%s, key %s, %s", qPrintable(table), keys, qPrintable(operation))
+                        << table << key << operation << false;
+        for (const QString operation : {"edit", "delete"})
+            QTest::addRow("SKLAD, key repeated, %s of a row deleted meanwhile", qPrintable(operation))
+                << "SKLAD" << QVariant(1) << operation << true;
+    }
+    void writesFindTheirRowByRowid() {
+        QFETCH(QString, table);
+        QFETCH(QVariant, key);
+        QFETCH(QString, operation);
+        QFETCH(bool, gone);
+        const ForeignTable t = foreignTable(table);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("cudzi.db"));
+        makeForeignTable(path, t, key);
+        db::Connection c;
+        c.open(path);
+        Dataset d(c, t.table);
+        d.open();
+        QVERIFY(d.locate(t.name, QStringLiteral("B")));
+        SqlFile file(path);
+        if (gone) file.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 'B'").arg(table, t.name));
+        const QString rows =
+            QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY rowid").arg(t.name, t.changed, table);
+        const QStringList before = file.rows(rows);
+        QString error;
+        if (operation == "edit") {
+            d.edit();
+            d.field(t.changed).setText(QStringLiteral("zmenené"));
+            error = errorOf([&] { d.post(); });
+        } else {
+            error = errorOf([&] { d.deleteRecord(); });
+        }
+        if (gone) {
+            QCOMPARE(error,
+                     QStringLiteral("Záznam sa v tabuľke %1 už nenachádza. Obnovte zoznam.").arg(table));
+            QCOMPARE(file.rows(rows), before);
+            QCOMPARE(d.state(), operation == "edit" ? Dataset::State::Edit : Dataset::State::Browse);
+            d.cancel();
+            QCOMPARE(column(d, t.name), (QStringList{"A", "B", "C"}));
+            return;
+        }
+        QCOMPARE(error, QString());
+        QStringList after = before;
+        if (operation == "edit")
+            after[1] = QStringLiteral("B|zmenené");
+        else
+            after.removeAt(1);
+        QCOMPARE(file.rows(rows), after);
+        QCOMPARE(column(d, t.name),
+                 operation == "edit" ? QStringList({"A", "B", "C"}) : QStringList({"A", "C"}));
     }
 
     void lockedFileKeepsTheRecordInEditing() {

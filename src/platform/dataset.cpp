@@ -183,10 +183,6 @@ QString Dataset::tableName() const {
     return (m_alias.isEmpty() ? QString() : quoteName(m_alias) + QLatin1Char('.')) + quoteName(m_table.name);
 }
 
-QString Dataset::keyName() const {
-    return quoteName(m_table.columns[m_keyColumn].name);
-}
-
 void Dataset::checkColumns() {
     QSqlQuery q(m_connection->handle());
     q.setForwardOnly(true);
@@ -206,6 +202,17 @@ void Dataset::checkColumns() {
         if (!present.contains(c.name.toLower()))
             throw Error(QStringLiteral("V tabuľke %1 databázy \"%2\" chýba stĺpec %3.")
                             .arg(m_table.name, m_connection->path(), c.name));
+    // A column of the table takes the name before the rowid does.
+    m_rowid.clear();
+    for (const QString& name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")})
+        if (!present.contains(name)) {
+            m_rowid = name;
+            break;
+        }
+    if (m_rowid.isEmpty())
+        throw Error(QStringLiteral("Záznamy tabuľky %1 databázy \"%2\" sa nedajú rozlíšiť: stĺpce rowid, "
+                                   "_rowid_ a oid zakrývajú číslo riadku.")
+                        .arg(m_table.name, m_connection->path()));
 }
 
 void Dataset::load() {
@@ -232,6 +239,7 @@ void Dataset::load() {
         names << (c.kind == Kind::Text && c.size > 0
                       ? QStringLiteral("substr(%1, 1, %2)").arg(quoteName(c.name)).arg(c.size)
                       : quoteName(c.name));
+    names << m_rowid;
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), tableName());
     QVariantList values;
     if (m_master) {
@@ -241,14 +249,14 @@ void Dataset::load() {
     }
     m_rows.reserve(previous.size());
     const NextRow nextRow = [this, &previous]() -> RowBuffer {
-        Row row{m_nextUid++, {}, {}};
+        Row row{m_nextUid++, 0, {}, {}};
         if (m_rows.size() < previous.size()) {
             Row& old = previous[m_rows.size()];
             row.values = std::move(old.values);
             row.unreadable = std::move(old.unreadable);
         }
         m_rows.push_back(std::move(row));
-        return {m_rows.back().values, m_rows.back().unreadable};
+        return {m_rows.back().values, m_rows.back().unreadable, m_rows.back().rowid};
     };
     try {
         if (m_connection->m_native)
@@ -299,6 +307,7 @@ void Dataset::readThroughQt(const QString& sql, const QVariantList& values, cons
             row.values[c] = fromSql(m_table.columns[c], stored);
             if (!row.values[c].isValid() && !stored.isNull()) row.unreadable.append(c);
         }
+        row.rowid = q.value(n).toLongLong();
     }
     if (q.lastError().isValid()) throw Error(q.lastError().text());
 }
@@ -350,10 +359,9 @@ int Dataset::indexOfUid(quint64 uid) const {
     return -1;
 }
 
-int Dataset::indexOfKey(const QVariant& key) const {
-    if (!key.isValid()) return -1;
+int Dataset::indexOfRowid(qint64 rowid) const {
     for (int i = 0; i < int(m_rows.size()); ++i)
-        if (sameValue(m_rows[i].values[m_keyColumn], key)) return i;
+        if (m_rows[i].rowid == rowid) return i;
     return -1;
 }
 
@@ -532,13 +540,14 @@ void Dataset::readAgain() {
 
 bool Dataset::rereadInPlace() {
     const int previous = m_cursor;
-    const QVariant key = m_cursor >= 0 ? m_rows[m_cursor].values[m_keyColumn] : QVariant();
+    const qint64 rowid = m_cursor >= 0 ? m_rows[m_cursor].rowid : 0;
     load();
-    int at = indexOfKey(key);
+    int at = previous >= 0 ? indexOfRowid(rowid) : -1;
+    const bool same = at >= 0;
     if (at < 0 && !m_rows.empty()) at = std::clamp(previous, 0, int(m_rows.size()) - 1);
     placeCursor(at, m_rows.empty(), m_rows.empty());
     notifyReset();
-    return at >= 0 && sameValue(m_rows[at].values[m_keyColumn], key);
+    return same;
 }
 
 void Dataset::endEditing(State next) {
@@ -748,7 +757,7 @@ void Dataset::insertRow(int at) {
         for (int c = 0; c < m_table.columns.size(); ++c)
             if (c != m_linkColumn) values[c] = m_table.columns[c].defaultValue;
         m_returnUid = m_cursor >= 0 ? m_rows[m_cursor].uid : 0;
-        m_rows.insert(m_rows.begin() + at, Row{m_nextUid++, QList<QVariant>(m_table.columns.size()), {}});
+        m_rows.insert(m_rows.begin() + at, Row{m_nextUid++, 0, QList<QVariant>(m_table.columns.size()), {}});
         m_buffer = values;
         m_state = State::Insert;
         m_modified = false;
@@ -804,11 +813,11 @@ void Dataset::post() {
             if (m_table.columns[c].required && !m_buffer[c].isValid())
                 throw Error(requiredMessage(m_table.columns[c]));
         inserted = m_state == State::Insert;
+        Row& row = m_rows[m_cursor];
         if (inserted)
-            writeInsert();
+            row.rowid = writeInsert();
         else
             writeUpdate();
-        Row& row = m_rows[m_cursor];
         unindexRow(row);
         row.values = m_buffer;
         indexRow(row);
@@ -890,7 +899,7 @@ void Dataset::checkBrowseMode() {
 
 // ---- Writing ---------------------------------------------------------------------------------
 
-void Dataset::writeInsert() {
+qint64 Dataset::writeInsert() {
     if (m_insertSql.isEmpty()) {
         QStringList names, marks;
         for (int c = 0; c < m_table.columns.size(); ++c)
@@ -908,13 +917,14 @@ void Dataset::writeInsert() {
         if (c != m_keyColumn) values << toSql(m_table.columns[c], m_buffer[c]);
     QSqlQuery& q = statement(m_insertSql, values);
     const bool written = q.exec();
-    const QVariant key = q.lastInsertId();
+    const qint64 rowid = q.lastInsertId().toLongLong();
     q.finish();
     if (!written)
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
                         .arg(m_table.name, q.lastError().text()));
     noteWrite();
-    m_buffer[m_keyColumn] = key.toLongLong();
+    m_buffer[m_keyColumn] = rowid;
+    return rowid;
 }
 
 void Dataset::writeUpdate() {
@@ -930,9 +940,9 @@ void Dataset::writeUpdate() {
     QVariantList values;
     for (int c : changed)
         values << toSql(m_table.columns[c], m_buffer[c]);
-    values << stored[m_keyColumn];
+    values << m_rows[m_cursor].rowid;
     QSqlQuery& q = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                 .arg(tableName(), sets.join(QStringLiteral(", ")), keyName()),
+                                 .arg(tableName(), sets.join(QStringLiteral(", ")), m_rowid),
                              values);
     const bool written = q.exec();
     const int affected = q.numRowsAffected();
@@ -941,20 +951,28 @@ void Dataset::writeUpdate() {
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
                         .arg(m_table.name, q.lastError().text()));
     noteWrite();
-    if (affected == 0)
-        throw Error(
-            QStringLiteral("Záznam sa v tabuľke %1 už nenachádza. Obnovte zoznam.").arg(m_table.name));
+    checkOneRowChanged(affected);
 }
 
 void Dataset::writeDelete() {
-    QSqlQuery& q = statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableName(), keyName()),
-                             {m_rows[m_cursor].values[m_keyColumn]});
+    QSqlQuery& q = statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tableName(), m_rowid),
+                             {m_rows[m_cursor].rowid});
     const bool deleted = q.exec();
+    const int affected = q.numRowsAffected();
     q.finish();
     if (!deleted)
         throw Error(QStringLiteral("Záznam sa nepodarilo odstrániť z tabuľky %1: %2")
                         .arg(m_table.name, q.lastError().text()));
     noteWrite();
+    checkOneRowChanged(affected);
+}
+
+// A rowid names one row at most: a write that changed none found its row gone (another program
+// deleted it), and nothing was written.
+void Dataset::checkOneRowChanged(int affected) const {
+    if (affected != 1)
+        throw Error(
+            QStringLiteral("Záznam sa v tabuľke %1 už nenachádza. Obnovte zoznam.").arg(m_table.name));
 }
 
 // Statements are prepared once per dataset and kept while it is open: a store of many rows

@@ -2,7 +2,8 @@
 // A dataset: the rows of one register table held in memory with their keys, a cursor over them,
 // the states Browse, Edit and Insert, fields read and written by name, and write-through: every
 // post and every delete reaches the file at once with bound parameters, and a row is always
-// addressed by its key, never by its values.
+// addressed by SQLite's rowid, read with it, never by its values: a key column of a file made
+// elsewhere may repeat or be empty.
 //
 // Typical use:
 //     db::Dataset goods(connection, schema::sklad());
@@ -10,14 +11,14 @@
 //     goods.open();
 //     goods.edit();
 //     goods.field("Stav").setNumber(7);
-//     goods.post();                       // UPDATE SKLAD SET Stav = ? WHERE ID_Sklad = ?
+//     goods.post();                       // UPDATE SKLAD SET Stav = ? WHERE rowid = ?
 //
 // Moving the cursor while a record is in Edit or Insert posts it first (an Insert nobody typed
-// into is dropped instead). A posted record stays where it stands until the next sort or refresh. A failed
-// write leaves the rows as the file holds them and the record in Edit or Insert, so nothing typed is lost;
-// the error (db::Error) ends the running command. A failed read (another program holds a lock)
-// leaves the rows as they were, shown as before; the next move, search or change reads them again
-// first and reports when it still cannot.
+// into is dropped instead). A posted record stays where it stands until the next sort or refresh. A
+// failed write, or an UPDATE or DELETE that finds no row, leaves the rows as the file holds them and
+// the record in Edit or Insert, so nothing typed is lost; the error (db::Error) ends the running
+// command. A failed read (another program holds a lock) leaves the rows as they were, shown as
+// before; the next move, search or change reads them again first and reports when it still cannot.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -214,7 +215,8 @@ private:
     friend class Field;
     friend class Connection;
     struct Row {
-        quint64 uid; // identity in memory, also of a new row that has no key yet
+        quint64 uid;      // identity in memory, also of a new row that has no key yet
+        qint64 rowid = 0; // the row in the file: every UPDATE and DELETE finds it by this
         QList<QVariant> values;
         QList<int> unreadable; // columns whose stored value the kind does not read
     };
@@ -229,7 +231,7 @@ private:
     void applySort();
     QVariant masterKey() const;
     int indexOfUid(quint64 uid) const;
-    int indexOfKey(const QVariant& key) const;
+    int indexOfRowid(qint64 rowid) const;
     using TextIndex = QHash<QString, QList<quint64>>;
     const TextIndex* textIndex(int column) const;
     void unindexRow(const Row& row);
@@ -252,12 +254,12 @@ private:
     // Writing
     QSqlQuery& statement(const QString& sql, const QVariantList& values);
     void setFieldValue(int column, const QVariant& value);
-    void writeInsert();
+    qint64 writeInsert(); // returns the new row's rowid
     void writeUpdate();
     void writeDelete();
+    void checkOneRowChanged(int affected) const;
     QString tableName() const;
     QString schemaName() const;
-    QString keyName() const;
 
     // Puts the record into `next` with no edit buffer and nothing modified.
     void endEditing(State next);
@@ -284,6 +286,7 @@ private:
     QString m_alias;
     int m_keyColumn;
     QHash<QString, int> m_index;
+    QString m_rowid; // the name that reaches the rowid: one the table's columns do not take
 
     std::vector<Row> m_rows;
     // The rows by value of a Text column, made at the first search of the column and kept up to

@@ -133,6 +133,7 @@ void NativeSelect::run(const QVariantList& values, const QList<Column>& columns,
             out[c] = cell(columns[c], v, type);
             if (!out[c].isValid()) row.unreadable.append(c);
         }
+        row.rowid = sqlite3_column_int64(m_statement, n);
     }
     if (step != SQLITE_DONE) throw Error(QString::fromUtf8(sqlite3_errmsg(m_db)));
 }

@@ -22,11 +22,12 @@ namespace db {
 // read through Qt SQL.
 sqlite3* nativeHandle(const QSqlDatabase& db);
 
-// Where the next row read goes: its values and the columns whose stored value the kind does not
-// read. The lists may be those of a row read before; the reader overwrites them.
+// Where the next row read goes: its values, the columns whose stored value the kind does not read,
+// and its rowid. The lists may be those of a row read before; the reader overwrites them.
 struct RowBuffer {
     QList<QVariant>& values;
     QList<int>& unreadable;
+    qint64& rowid;
 };
 using NextRow = std::function<RowBuffer()>;
 
@@ -41,8 +42,8 @@ public:
     NativeSelect& operator=(const NativeSelect&) = delete;
 
     QString sql() const { return m_sql; }
-    // Binds the values (no value binds NULL) and reads every row into the buffer `nextRow` gives;
-    // throws Error when SQLite fails half-way.
+    // Binds the values (no value binds NULL) and reads every row into the buffer `nextRow` gives:
+    // the statement selects the columns, then the rowid. Throws Error when SQLite fails half-way.
     void run(const QVariantList& values, const QList<Column>& columns, const NextRow& nextRow);
 
 private:

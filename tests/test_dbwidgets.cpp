@@ -317,6 +317,43 @@ private slots:
         VERIFY_DIALOGS(*dlg);
     }
 
+    void navigatorMovesOnceWithACellEditorOpen_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList unchanged{"Oprava", "Montáž"};
+        QTest::newRow("next, unchanged") << int(DbNavigator::Next) << 0 << "" << unchanged;
+        QTest::newRow("last, unchanged") << int(DbNavigator::Last) << 0 << "" << unchanged;
+        QTest::newRow("prior, unchanged") << int(DbNavigator::Prior) << 1 << "" << unchanged;
+        QTest::newRow("first, unchanged") << int(DbNavigator::First) << 1 << "" << unchanged;
+        QTest::newRow("next, changed") << int(DbNavigator::Next) << 0 << "Čistenie"
+                                       << QStringList{"Čistenie", "Montáž"};
+        QTest::newRow("first, changed") << int(DbNavigator::First) << 1 << "Čistenie"
+                                        << QStringList{"Oprava", "Čistenie"};
+    }
+    void navigatorMovesOnceWithACellEditorOpen() {
+        QFETCH(int, button);
+        QFETCH(int, from);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, stored);
+        showWindow();
+        clickCell(grid, from, 1);
+        press(grid, Qt::Key_F2);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget())); // the cell editor is open
+        if (!typed.isEmpty()) {
+            press(grid, Qt::Key_A, Qt::ControlModifier);
+            type(grid, typed);
+        }
+        QTest::mouseClick(navigator->button(DbNavigator::Button(button)), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const int to = 1 - from;
+        QCOMPARE(services->recNo(), to + 1);
+        QCOMPARE(grid->currentIndex().row(), to);
+        QCOMPARE(services->state(), Dataset::State::Browse);
+        QCOMPARE(names(), stored);
+    }
+
     void boundEditAndMemoFollowTheCursor() {
         const QString customers =
             copyTemplate(QStringLiteral("format_o.db"), dir.filePath(QStringLiteral("odberatel.db")));

@@ -215,6 +215,28 @@ private slots:
         QCOMPARE(column(grid->model(), 0), QString(goods ? "1 2 3" : "10 11"));
     }
 
+    void navigatorMovesOnceWithACellEditorOpen_data() {
+        QTest::addColumn<bool>("goods");
+        QTest::newRow("goods") << true;
+        QTest::newRow("services") << false;
+    }
+    void navigatorMovesOnceWithACellEditorOpen() {
+        QFETCH(bool, goods);
+        start();
+        TfPolozky& w = *fPolozky;
+        showPage(goods ? w.tshTovar : w.tshSluzby);
+        db::DbGrid* grid = goods ? w.dbGrid1 : w.dbgSluzby;
+        db::DbNavigator* navigator = goods ? w.dbnPolozky : w.dbnPolozky1;
+        clickCell(grid, 0, 1);
+        press(grid, Qt::Key_F2);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::mouseClick(navigator->button(db::DbNavigator::Next), Qt::LeftButton);
+        QCOMPARE(grid->dataset()->recNo(), 2);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QTest::mouseClick(navigator->button(db::DbNavigator::First), Qt::LeftButton);
+        QCOMPARE(grid->dataset()->recNo(), 1);
+    }
+
     void deletingMovementsAndDeliveries_data() {
         QTest::addColumn<bool>("goods");
         QTest::newRow("movement") << true;

@@ -229,6 +229,44 @@ private slots:
         VERIFY_DIALOGS(*dlg);
     }
 
+    void gridDeleteAsksFromAnOpenCellEditor_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("unchanged") << "";
+        QTest::newRow("typed into") << "Zmena";
+    }
+    void gridDeleteAsksFromAnOpenCellEditor() {
+        QFETCH(QString, typed);
+        PoTranslator slovak;
+        QVERIFY(slovak.load(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po")));
+        QCoreApplication::installTranslator(&slovak);
+        ScriptedDialogs dlg;
+        const QString question = QStringLiteral("Zmazať tento záznam?");
+        dlg->message(QString(), question, dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
+                     dialogs::Cancel);
+        dlg->message(QString(), question, dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
+                     dialogs::Ok);
+        showWindow();
+        clickCell(grid, 0, 1);
+        press(grid, Qt::Key_F2);
+        press(grid, Qt::Key_End);
+        type(grid, typed);
+        press(grid, Qt::Key_Home); // where the editor's own Ctrl+Delete would take a word
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        const QString text = editor->text();
+        press(grid, Qt::Key_Delete, Qt::ControlModifier); // cancelled: the editor keeps its text
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QCOMPARE(editor->text(), text);
+        QCOMPARE(names(), (QStringList{"Oprava", "Montáž"}));
+        press(grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCoreApplication::removeTranslator(&slovak);
+        QCOMPARE(names(), QStringList{"Montáž"});
+        QCOMPARE(services->state(), Dataset::State::Browse);
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Montáž"));
+        VERIFY_DIALOGS(*dlg);
+    }
+
     void gridReportsWhatTheRecordRefuses() {
         ScriptedDialogs dlg;
         dlg->errorReport(QStringLiteral("\"12.5\" nie je platné číslo pre pole \"Cena\"."));

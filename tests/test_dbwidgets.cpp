@@ -207,34 +207,15 @@ private slots:
         VERIFY_DIALOGS(*dlg);
     }
 
-    void gridDeleteAsksTheToolkitsQuestion() {
-        PoTranslator slovak;
-        QVERIFY(slovak.load(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po")));
-        QCoreApplication::installTranslator(&slovak);
-        ScriptedDialogs dlg;
-        const QString question = QStringLiteral("Zmazať tento záznam?");
-        dlg->message(QString(), question, dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
-                     dialogs::Cancel);
-        dlg->message(QString(), question, dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
-                     dialogs::Ok);
-        showWindow();
-        clickCell(grid, 1, 1);
-        press(grid, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(names(), (QStringList{"Oprava", "Montáž"}));
-        press(grid, Qt::Key_Delete, Qt::ControlModifier);
-        QCoreApplication::removeTranslator(&slovak);
-        QCOMPARE(names(), QStringList{"Oprava"});
-        QCOMPARE(grid->model()->rowCount(), 1);
-        QCOMPARE(grid->currentIndex().row(), 0);
-        VERIFY_DIALOGS(*dlg);
-    }
-
-    void gridDeleteAsksFromAnOpenCellEditor_data() {
+    void gridDeleteAsksTheToolkitsQuestion_data() {
+        QTest::addColumn<bool>("editorOpen");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("unchanged") << "";
-        QTest::newRow("typed into") << "Zmena";
+        QTest::newRow("no editor") << false << "";
+        QTest::newRow("editor unchanged") << true << "";
+        QTest::newRow("editor typed into") << true << "Zmena";
     }
-    void gridDeleteAsksFromAnOpenCellEditor() {
+    void gridDeleteAsksTheToolkitsQuestion() {
+        QFETCH(bool, editorOpen);
         QFETCH(QString, typed);
         PoTranslator slovak;
         QVERIFY(slovak.load(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po")));
@@ -246,24 +227,26 @@ private slots:
         dlg->message(QString(), question, dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
                      dialogs::Ok);
         showWindow();
-        clickCell(grid, 0, 1);
-        press(grid, Qt::Key_F2);
-        press(grid, Qt::Key_End);
-        type(grid, typed);
-        press(grid, Qt::Key_Home); // where the editor's own Ctrl+Delete would take a word
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        const QString text = editor->text();
-        press(grid, Qt::Key_Delete, Qt::ControlModifier); // cancelled: the editor keeps its text
-        QCOMPARE(QApplication::focusWidget(), editor);
-        QCOMPARE(editor->text(), text);
+        clickCell(grid, 1, 1);
+        if (editorOpen) {
+            press(grid, Qt::Key_F2);
+            press(grid, Qt::Key_End);
+            type(grid, typed);
+            press(grid, Qt::Key_Home); // where the editor's own Ctrl+Delete would take a word
+        }
+        QWidget* focus = QApplication::focusWidget();
+        const QString text = editorOpen ? qobject_cast<QLineEdit*>(focus)->text() : QString();
+        press(grid, Qt::Key_Delete, Qt::ControlModifier); // cancelled: everything stays
+        QCOMPARE(QApplication::focusWidget(), focus);
+        if (editorOpen) QCOMPARE(qobject_cast<QLineEdit*>(focus)->text(), text);
         QCOMPARE(names(), (QStringList{"Oprava", "Montáž"}));
         press(grid, Qt::Key_Delete, Qt::ControlModifier);
         QCoreApplication::removeTranslator(&slovak);
-        QCOMPARE(names(), QStringList{"Montáž"});
+        QCOMPARE(names(), QStringList{"Oprava"});
         QCOMPARE(services->state(), Dataset::State::Browse);
         QCOMPARE(grid->model()->rowCount(), 1);
-        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Montáž"));
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Oprava"));
+        QCOMPARE(grid->currentIndex().row(), 0);
         VERIFY_DIALOGS(*dlg);
     }
 

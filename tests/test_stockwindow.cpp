@@ -215,6 +215,28 @@ private slots:
         QCOMPARE(column(grid->model(), 0), QString(goods ? "1 2 3" : "10 11"));
     }
 
+    void sortThatCannotRunKeepsTheOrderShown() {
+        start();
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        clickCell(w.dbGrid1, 0, 2);
+        press(w.dbGrid1, Qt::Key_F2);
+        press(w.dbGrid1, Qt::Key_A, Qt::ControlModifier);
+        press(w.dbGrid1, Qt::Key_Delete); // the unit is required
+        dlg().errorReport(QStringLiteral("musí mať hodnotu"));
+        QTest::mouseClick(w.rgZorad->item(1), Qt::LeftButton);
+        QCOMPARE(w.rgZorad->itemIndex(), 0);
+        QCOMPARE(column(w.dbGrid1->model(), 0), QStringLiteral("1 2 3"));
+        QCOMPARE(w.sqlSklad->state(), db::Dataset::State::Edit);
+
+        w.dbGrid1->setFocus();
+        press(w.dbGrid1, Qt::Key_Escape);
+        QTest::mouseClick(w.rgZorad->item(1), Qt::LeftButton);
+        QCOMPARE(w.rgZorad->itemIndex(), 1);
+        QCOMPARE(column(w.dbGrid1->model(), 0), QStringLiteral("2 3 1"));
+        QVERIFY2(dlg().problems().isEmpty(), qPrintable(dlg().problems()));
+    }
+
     void navigatorMovesOnceWithACellEditorOpen_data() {
         QTest::addColumn<bool>("goods");
         QTest::newRow("goods") << true;

@@ -348,10 +348,10 @@ private slots:
         QTest::newRow("last, unchanged") << int(DbNavigator::Last) << 0 << "" << unchanged;
         QTest::newRow("prior, unchanged") << int(DbNavigator::Prior) << 1 << "" << unchanged;
         QTest::newRow("first, unchanged") << int(DbNavigator::First) << 1 << "" << unchanged;
-        QTest::newRow("next, changed") << int(DbNavigator::Next) << 0 << "Čistenie"
-                                       << QStringList{"Čistenie", "Montáž"};
-        QTest::newRow("first, changed") << int(DbNavigator::First) << 1 << "Čistenie"
-                                        << QStringList{"Oprava", "Čistenie"};
+        QTest::newRow("next, changed")
+            << int(DbNavigator::Next) << 0 << "Čistenie" << QStringList{"Čistenie", "Montáž"};
+        QTest::newRow("first, changed")
+            << int(DbNavigator::First) << 1 << "Čistenie" << QStringList{"Oprava", "Čistenie"};
     }
     void navigatorMovesOnceWithACellEditorOpen() {
         QFETCH(int, button);

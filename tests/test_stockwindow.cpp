@@ -70,6 +70,12 @@ void typeInto(QSpinBox* box, const QString& text) {
     type(box, text);
 }
 
+// The user ends a cell's editing and goes on to the cell on the right (Tab leaves the grid).
+void nextCell(QWidget* grid) {
+    press(grid, Qt::Key_Return);
+    press(grid, Qt::Key_Right);
+}
+
 } // namespace
 
 class TestStockWindow : public QObject {
@@ -237,6 +243,28 @@ private slots:
         QVERIFY2(dlg().problems().isEmpty(), qPrintable(dlg().problems()));
     }
 
+    // Each grid is one stop of the Tab order: the keyboard alone goes round the page and back.
+    void tabRoundPassesEachGridOnce_data() {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("Tab") << true;
+        QTest::newRow("Shift+Tab") << false;
+    }
+    void tabRoundPassesEachGridOnce() {
+        QFETCH(bool, forward);
+        start();
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        clickCell(w.dbGrid1, 1, 1);
+        const QStringList passed = tabRound(w.dbGrid1, forward, 50);
+        QCOMPARE(QApplication::focusWidget(), w.dbGrid1);
+        QVERIFY2(passed.count("DBGrid2") == 1 && passed.count("dbGrid1") == 0 &&
+                     passed.contains("seDphTovaru"),
+                 qPrintable(passed.join(' ')));
+        QCOMPARE(w.dbGrid1->currentIndex(), w.dbGrid1->model()->index(1, 1));
+        press(w.dbGrid1, Qt::Key_Right); // the arrows move inside
+        QCOMPARE(w.dbGrid1->currentIndex(), w.dbGrid1->model()->index(1, 2));
+    }
+
     void navigatorMovesOnceWithACellEditorOpen_data() {
         QTest::addColumn<bool>("goods");
         QTest::newRow("goods") << true;
@@ -316,11 +344,11 @@ private slots:
         clickCell(w.dbGrid1, 0, 0);
         QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Insert), Qt::LeftButton);
         type(w.dbGrid1, "4");
-        press(w.dbGrid1, Qt::Key_Tab);
+        nextCell(w.dbGrid1);
         type(w.dbGrid1, "Klinec");
-        press(w.dbGrid1, Qt::Key_Tab);
+        nextCell(w.dbGrid1);
         type(w.dbGrid1, "ks");
-        press(w.dbGrid1, Qt::Key_Tab);
+        nextCell(w.dbGrid1);
         type(w.dbGrid1, "0,02");
         press(w.dbGrid1, Qt::Key_Return);
         dlg().input(QStringLiteral("nová"));
@@ -377,7 +405,7 @@ private slots:
         press(w.dbGrid1, Qt::Key_Down); // past the last row: a new record
         for (const char* cell : {"9", "Podložka", "ks", "0,03", "20", "25"}) {
             type(w.dbGrid1, cell);
-            press(w.dbGrid1, Qt::Key_Tab);
+            nextCell(w.dbGrid1);
         }
         dlg().input(QStringLiteral("Príjemka 9"));
         QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Post), Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include "platform/dbwidgets.h"
 #include "platform/dialogs.h"
+#include "platform/gridtab.h"
 #include "platform/tablelayout.h"
 
 namespace db {
@@ -55,6 +56,8 @@ void DbGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 }
 
 bool DbGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (auto* editor = qobject_cast<QWidget*>(object); editor && tabFromEditor(this, editor, event, m_grid))
+        return true;
     // Ctrl+Delete deletes the record wherever the grid's focus is, never a word of the cell.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -82,7 +85,8 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), m_delegate(new DbGridDeleg
     verticalHeader()->setDefaultSectionSize(22);
     horizontalHeader()->setSectionsMovable(true);
     setAlternatingRowColors(true);
-    setTabKeyNavigation(true);
+    // One stop of the window's Tab order: the arrows move between the cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setReadOnly(false);
 }

@@ -240,11 +240,7 @@ private slots:
 
     // The keyboard alone goes round the window: the grid is one stop, and the note passes Tab on
     // rather than typing it into the record.
-    void tabRoundPassesTheGridAndTheNote_data() {
-        QTest::addColumn<bool>("forward");
-        QTest::newRow("Tab") << true;
-        QTest::newRow("Shift+Tab") << false;
-    }
+    void tabRoundPassesTheGridAndTheNote_data() { addTabDirections(); }
     void tabRoundPassesTheGridAndTheNote() {
         QFETCH(bool, forward);
         start({"Alfa;;;;pozn"});

@@ -173,11 +173,7 @@ private slots:
 
     // The keyboard alone reaches every field: Tab walks the item grid's cells but leaves it past
     // its last (Shift+Tab before its first), and passes the notes grid as one stop.
-    void tabRoundReachesEveryField_data() {
-        QTest::addColumn<bool>("forward");
-        QTest::newRow("Tab") << true;
-        QTest::newRow("Shift+Tab") << false;
-    }
+    void tabRoundReachesEveryField_data() { addTabDirections(); }
     void tabRoundReachesEveryField() {
         QFETCH(bool, forward);
         ActiveProgram p;

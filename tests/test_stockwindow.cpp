@@ -244,11 +244,7 @@ private slots:
     }
 
     // Each grid is one stop of the Tab order: the keyboard alone goes round the page and back.
-    void tabRoundPassesEachGridOnce_data() {
-        QTest::addColumn<bool>("forward");
-        QTest::newRow("Tab") << true;
-        QTest::newRow("Shift+Tab") << false;
-    }
+    void tabRoundPassesEachGridOnce_data() { addTabDirections(); }
     void tabRoundPassesEachGridOnce() {
         QFETCH(bool, forward);
         start();

@@ -715,11 +715,7 @@ private slots:
 
     // The keyboard alone reaches every control: the notes grid is one stop, Tab and Shift+Tab
     // leave it at once.
-    void tabRoundReachesEveryControl_data() {
-        QTest::addColumn<bool>("forward");
-        QTest::newRow("Tab") << true;
-        QTest::newRow("Shift+Tab") << false;
-    }
+    void tabRoundReachesEveryControl_data() { addTabDirections(); }
     void tabRoundReachesEveryControl() {
         QFETCH(bool, forward);
         Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });

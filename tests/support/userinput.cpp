@@ -71,3 +71,9 @@ QStringList tabRound(QWidget* start, bool forward, int limit) {
     }
     return passed;
 }
+
+void addTabDirections() {
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab") << true;
+    QTest::newRow("Shift+Tab") << false;
+}

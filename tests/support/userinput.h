@@ -32,3 +32,6 @@ void clickCell(QTableView* grid, int row, int column);
 // back on it or `limit` keys have gone: the name of the control the focus reached at each key (a
 // named control stands for its unnamed parts, a grid for its cell editors).
 QStringList tabRound(QWidget* start, bool forward, int limit = 600);
+
+// The rows "Tab" and "Shift+Tab" of a test's table, in a bool column "forward".
+void addTabDirections();

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QToolButton>
 #include <csignal>
 #include <memory>
@@ -481,6 +484,42 @@ private slots:
         QCOMPARE(fUdaje->idFakturyVDb, which == Invoices ? 0 : 42);
         QCOMPARE(fPolozky->typZmeny, which == Stock ? 2 : 4);
         QCOMPARE(fPolozky->hromadnaZmena, which != Stock);
+    }
+
+    // The real save dialog of a new database, driven as the user does: a name in a folder that
+    // does not exist is refused with a Slovak message and the dialog comes back, before the
+    // question about creating the file.
+    void newDatabaseDialogRefusesAMissingFolder() {
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("chýba/nová.db"));
+        QStringList seen;
+        int dialogsShown = 0;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << box->windowTitle() + " | " + box->text();
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && files->isVisible()) {
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (++dialogsShown == 1) {
+                    name->setText(chosen);
+                    QTest::keyClick(name, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(name, Qt::Key_Escape);
+                }
+            }
+        });
+        user.start(20);
+        dialogs::FileRequest request;
+        request.mode = dialogs::FileRequest::Mode::Save;
+        request.title = QStringLiteral("Vytvoriť novú databázu faktúr");
+        request.defaultSuffix = QStringLiteral("db");
+        request.confirmCreate = true;
+        QCOMPARE(dialogs::file(request), std::nullopt);
+        QCOMPARE(seen, QStringList{"Vytvoriť novú databázu faktúr | " + chosen +
+                                   "\nPriečinok neexistuje. Skontrolujte zadanú cestu."});
+        QCOMPARE(dialogsShown, 2);
     }
 
     // A path file that cannot be written: reported; the register stays bound to the file chosen,

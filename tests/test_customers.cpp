@@ -239,6 +239,23 @@ private slots:
         QCOMPARE(fZoznam->stbOdberatel->panelText(0), fZoznam->conOdberatel.path());
     }
 
+    // The keyboard alone goes round the window: the grid is one stop, and the note passes Tab on
+    // rather than typing it into the record.
+    void tabRoundPassesTheGridAndTheNote_data() { addTabDirections(); }
+    void tabRoundPassesTheGridAndTheNote() {
+        QFETCH(bool, forward);
+        start({"Alfa;;;;pozn"});
+        showRegister();
+        const QStringList passed = tabRound(fZoznam->dbgZoznam, forward, 60);
+        QCOMPARE(QApplication::focusWidget(), fZoznam->dbgZoznam);
+        for (const char* control : {"memPoznamka", "edMeno", "edDod_Meno"})
+            QVERIFY2(passed.count(QLatin1String(control)) == 1,
+                     qPrintable(passed.join(' ') + " / " + control));
+        QCOMPARE(fZoznam->sqlOdberatel->state(), db::Dataset::State::Browse);
+        QCOMPARE(fZoznam->memPoznamka->toPlainText(), QStringLiteral("pozn"));
+        QVERIFY2(dlg().problems().isEmpty(), qPrintable(dlg().problems()));
+    }
+
     void commandsShowAndExitHides_data() {
         QTest::addColumn<QString>("command");
         QTest::newRow("toolbar") << "btOdberatelia";

@@ -207,7 +207,16 @@ private slots:
         VERIFY_DIALOGS(*dlg);
     }
 
+    void gridDeleteAsksTheToolkitsQuestion_data() {
+        QTest::addColumn<bool>("editorOpen");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no editor") << false << "";
+        QTest::newRow("editor unchanged") << true << "";
+        QTest::newRow("editor typed into") << true << "Zmena";
+    }
     void gridDeleteAsksTheToolkitsQuestion() {
+        QFETCH(bool, editorOpen);
+        QFETCH(QString, typed);
         PoTranslator slovak;
         QVERIFY(slovak.load(QStringLiteral(ZORVAN_SHARE_DIR "/lclstrconsts.sk.po")));
         QCoreApplication::installTranslator(&slovak);
@@ -219,12 +228,24 @@ private slots:
                      dialogs::Ok);
         showWindow();
         clickCell(grid, 1, 1);
-        press(grid, Qt::Key_Delete, Qt::ControlModifier);
+        if (editorOpen) {
+            press(grid, Qt::Key_F2);
+            press(grid, Qt::Key_End);
+            type(grid, typed);
+            press(grid, Qt::Key_Home); // where the editor's own Ctrl+Delete would take a word
+        }
+        QWidget* focus = QApplication::focusWidget();
+        const QString text = editorOpen ? qobject_cast<QLineEdit*>(focus)->text() : QString();
+        press(grid, Qt::Key_Delete, Qt::ControlModifier); // cancelled: everything stays
+        QCOMPARE(QApplication::focusWidget(), focus);
+        if (editorOpen) QCOMPARE(qobject_cast<QLineEdit*>(focus)->text(), text);
         QCOMPARE(names(), (QStringList{"Oprava", "Montáž"}));
         press(grid, Qt::Key_Delete, Qt::ControlModifier);
         QCoreApplication::removeTranslator(&slovak);
         QCOMPARE(names(), QStringList{"Oprava"});
+        QCOMPARE(services->state(), Dataset::State::Browse);
         QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Oprava"));
         QCOMPARE(grid->currentIndex().row(), 0);
         VERIFY_DIALOGS(*dlg);
     }
@@ -315,6 +336,43 @@ private slots:
         QCOMPARE(names(), (QStringList{"Oprava", "Údržba"}));
         QCOMPARE(log, (QStringList{"insert", "post", "last", "delete"}));
         VERIFY_DIALOGS(*dlg);
+    }
+
+    void navigatorMovesOnceWithACellEditorOpen_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList unchanged{"Oprava", "Montáž"};
+        QTest::newRow("next, unchanged") << int(DbNavigator::Next) << 0 << "" << unchanged;
+        QTest::newRow("last, unchanged") << int(DbNavigator::Last) << 0 << "" << unchanged;
+        QTest::newRow("prior, unchanged") << int(DbNavigator::Prior) << 1 << "" << unchanged;
+        QTest::newRow("first, unchanged") << int(DbNavigator::First) << 1 << "" << unchanged;
+        QTest::newRow("next, changed")
+            << int(DbNavigator::Next) << 0 << "Čistenie" << QStringList{"Čistenie", "Montáž"};
+        QTest::newRow("first, changed")
+            << int(DbNavigator::First) << 1 << "Čistenie" << QStringList{"Oprava", "Čistenie"};
+    }
+    void navigatorMovesOnceWithACellEditorOpen() {
+        QFETCH(int, button);
+        QFETCH(int, from);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, stored);
+        showWindow();
+        clickCell(grid, from, 1);
+        press(grid, Qt::Key_F2);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget())); // the cell editor is open
+        if (!typed.isEmpty()) {
+            press(grid, Qt::Key_A, Qt::ControlModifier);
+            type(grid, typed);
+        }
+        QTest::mouseClick(navigator->button(DbNavigator::Button(button)), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const int to = 1 - from;
+        QCOMPARE(services->recNo(), to + 1);
+        QCOMPARE(grid->currentIndex().row(), to);
+        QCOMPARE(services->state(), Dataset::State::Browse);
+        QCOMPARE(names(), stored);
     }
 
     void boundEditAndMemoFollowTheCursor() {

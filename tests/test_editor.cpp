@@ -18,6 +18,7 @@
 #include "support/dialogscript.h"
 #include "support/document.h"
 #include "support/environment.h"
+#include "support/userinput.h"
 
 using dialogs::Kind;
 
@@ -167,6 +168,49 @@ private slots:
         fUdaje->dataZmenene = false;
         typeIntoCell(fUdaje->sgPoznamky, 0, 0, QStringLiteral("Poznamka"));
         QVERIFY(fUdaje->dataZmenene);
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
+    // The keyboard alone reaches every field: Tab walks the item grid's cells but leaves it past
+    // its last (Shift+Tab before its first), and passes the notes grid as one stop.
+    void tabRoundReachesEveryField_data() { addTabDirections(); }
+    void tabRoundReachesEveryField() {
+        QFETCH(bool, forward);
+        ActiveProgram p;
+        for (int rate = 0; rate < 2; ++rate) // leaving each rate field asks, changed or not
+            p.dlg->message(QStringLiteral("ZORVAN"), rateQuestion, Kind::Confirmation,
+                           dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
+        const QStringList passed = tabRound(fUdaje->edFaktura, forward);
+        QCOMPARE(QApplication::focusWidget(), fUdaje->edFaktura);
+        for (const char* field :
+             {"edMenoOdb",     "edUlicaOdb", "edMestoOdb", "edPscOdb",   "edIcoOdb",        "edDicOdb",
+              "edIcdphOdb",    "edBankaOdb", "edUcetOdb",  "edKodOdb",   "edIbanOdb",       "edTelefonOdb",
+              "edMobilOdb",    "edFaxOdb",   "edMailOdb",  "edOdbDodat", "edUlicaOdbDodat", "edMestoOdbDodat",
+              "edPscOdbDodat", "edPoznamka", "sgPoznamky", "edDodavatel"})
+            QVERIFY2(passed.count(QLatin1String(field)) == 1, qPrintable(passed.join(' ') + " / " + field));
+        if (forward) QCOMPARE(passed.count("sgPolozky"), 8 * pocetRiadkov); // every cell of the item grid
+        QVERIFY(passed.contains("sgPolozky"));
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
+    void itemGridTabWalksItsCells() {
+        ActiveProgram p;
+        StringGrid* grid = fUdaje->sgPolozky;
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        press(grid, Qt::Key_Tab);
+        QCOMPARE(grid->currentColumn(), 1); // the next cell, its editor open
+        QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
+        type(grid, QStringLiteral("Tovar"));
+        press(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid->cell(stNazov, 1), QStringLiteral("Tovar")); // the cell keeps what was typed
+        QCOMPARE(grid->currentColumn(), 0);
+        press(grid, Qt::Key_Backtab, Qt::ShiftModifier); // before the first cell: the previous control
+        QVERIFY(!grid->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid);
+        grid->setFocus();
+        grid->setCurrentCell(grid->rowCount() - 2, grid->columnCount() - 1);
+        press(grid, Qt::Key_Tab); // past the last cell: the next control
+        QVERIFY(!grid->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid);
         VERIFY_DIALOGS(*p.dlg);
     }
 

@@ -70,6 +70,12 @@ void typeInto(QSpinBox* box, const QString& text) {
     type(box, text);
 }
 
+// The user ends a cell's editing and goes on to the cell on the right (Tab leaves the grid).
+void nextCell(QWidget* grid) {
+    press(grid, Qt::Key_Return);
+    press(grid, Qt::Key_Right);
+}
+
 } // namespace
 
 class TestStockWindow : public QObject {
@@ -215,6 +221,68 @@ private slots:
         QCOMPARE(column(grid->model(), 0), QString(goods ? "1 2 3" : "10 11"));
     }
 
+    void sortThatCannotRunKeepsTheOrderShown() {
+        start();
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        clickCell(w.dbGrid1, 0, 2);
+        press(w.dbGrid1, Qt::Key_F2);
+        press(w.dbGrid1, Qt::Key_A, Qt::ControlModifier);
+        press(w.dbGrid1, Qt::Key_Delete); // the unit is required
+        dlg().errorReport(QStringLiteral("musí mať hodnotu"));
+        QTest::mouseClick(w.rgZorad->item(1), Qt::LeftButton);
+        QCOMPARE(w.rgZorad->itemIndex(), 0);
+        QCOMPARE(column(w.dbGrid1->model(), 0), QStringLiteral("1 2 3"));
+        QCOMPARE(w.sqlSklad->state(), db::Dataset::State::Edit);
+
+        w.dbGrid1->setFocus();
+        press(w.dbGrid1, Qt::Key_Escape);
+        QTest::mouseClick(w.rgZorad->item(1), Qt::LeftButton);
+        QCOMPARE(w.rgZorad->itemIndex(), 1);
+        QCOMPARE(column(w.dbGrid1->model(), 0), QStringLiteral("2 3 1"));
+        QVERIFY2(dlg().problems().isEmpty(), qPrintable(dlg().problems()));
+    }
+
+    // Each grid is one stop of the Tab order: the keyboard alone goes round the page and back.
+    void tabRoundPassesEachGridOnce_data() { addTabDirections(); }
+    void tabRoundPassesEachGridOnce() {
+        QFETCH(bool, forward);
+        start();
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        clickCell(w.dbGrid1, 1, 1);
+        const QStringList passed = tabRound(w.dbGrid1, forward, 50);
+        QCOMPARE(QApplication::focusWidget(), w.dbGrid1);
+        QVERIFY2(passed.count("DBGrid2") == 1 && passed.count("dbGrid1") == 0 &&
+                     passed.contains("seDphTovaru"),
+                 qPrintable(passed.join(' ')));
+        QCOMPARE(w.dbGrid1->currentIndex(), w.dbGrid1->model()->index(1, 1));
+        press(w.dbGrid1, Qt::Key_Right); // the arrows move inside
+        QCOMPARE(w.dbGrid1->currentIndex(), w.dbGrid1->model()->index(1, 2));
+    }
+
+    void navigatorMovesOnceWithACellEditorOpen_data() {
+        QTest::addColumn<bool>("goods");
+        QTest::newRow("goods") << true;
+        QTest::newRow("services") << false;
+    }
+    void navigatorMovesOnceWithACellEditorOpen() {
+        QFETCH(bool, goods);
+        start();
+        TfPolozky& w = *fPolozky;
+        showPage(goods ? w.tshTovar : w.tshSluzby);
+        db::DbGrid* grid = goods ? w.dbGrid1 : w.dbgSluzby;
+        db::DbNavigator* navigator = goods ? w.dbnPolozky : w.dbnPolozky1;
+        clickCell(grid, 0, 1);
+        press(grid, Qt::Key_F2);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::mouseClick(navigator->button(db::DbNavigator::Next), Qt::LeftButton);
+        QCOMPARE(grid->dataset()->recNo(), 2);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QTest::mouseClick(navigator->button(db::DbNavigator::First), Qt::LeftButton);
+        QCOMPARE(grid->dataset()->recNo(), 1);
+    }
+
     void deletingMovementsAndDeliveries_data() {
         QTest::addColumn<bool>("goods");
         QTest::newRow("movement") << true;
@@ -272,11 +340,11 @@ private slots:
         clickCell(w.dbGrid1, 0, 0);
         QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Insert), Qt::LeftButton);
         type(w.dbGrid1, "4");
-        press(w.dbGrid1, Qt::Key_Tab);
+        nextCell(w.dbGrid1);
         type(w.dbGrid1, "Klinec");
-        press(w.dbGrid1, Qt::Key_Tab);
+        nextCell(w.dbGrid1);
         type(w.dbGrid1, "ks");
-        press(w.dbGrid1, Qt::Key_Tab);
+        nextCell(w.dbGrid1);
         type(w.dbGrid1, "0,02");
         press(w.dbGrid1, Qt::Key_Return);
         dlg().input(QStringLiteral("nová"));
@@ -351,7 +419,7 @@ private slots:
         press(w.dbGrid1, Qt::Key_Down); // past the last row: a new record
         for (const char* cell : {"9", "Podložka", "ks", "0,03", "20", "25"}) {
             type(w.dbGrid1, cell);
-            press(w.dbGrid1, Qt::Key_Tab);
+            nextCell(w.dbGrid1);
         }
         dlg().input(QStringLiteral("Príjemka 9"));
         QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Post), Qt::LeftButton);

@@ -713,6 +713,30 @@ private slots:
         QCOMPARE(fUdaje->edUlicaDod->text(), QStringLiteral("v faktúre"));
     }
 
+    // The keyboard alone reaches every control: the notes grid is one stop, Tab and Shift+Tab
+    // leave it at once.
+    void tabRoundReachesEveryControl_data() { addTabDirections(); }
+    void tabRoundReachesEveryControl() {
+        QFETCH(bool, forward);
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
+        QVERIFY(inWindow(p, [&](TfDodavatel& w) {
+            const QStringList passed = tabRound(w.edDodavatel, forward, 100);
+            QCOMPARE(QApplication::focusWidget(), w.edDodavatel);
+            QStringList controls(std::begin(edits) + 1, std::end(edits));
+            controls << "chbNeDph"
+                     << "sgPoznamky"
+                     << "fnedLogo"
+                     << "fnedPodpis"
+                     << "btUlozit"
+                     << "btOK"
+                     << "btCancel";
+            for (const QString& c : std::as_const(controls))
+                QVERIFY2(passed.count(c) == 1, qPrintable(passed.join(' ') + " / " + c));
+            w.close();
+        }));
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
     // The window's controls and texts as the user meets them.
     void looksAsDesigned() {
         Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });

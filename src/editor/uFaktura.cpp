@@ -337,6 +337,7 @@ void TfUdaje::vytvorOvladace() {
                               QStringLiteral("Záloha"), QStringLiteral("Zľava")},
                              central),
               "sgPolozky");
+    sgPolozky->setTabThroughCells(true);
     const int widths[] = {65, 300, 40, 30, 70, 34, 65, 35};
     const Qt::Alignment align[] = {Qt::AlignLeft,  Qt::AlignLeft,    Qt::AlignRight, Qt::AlignHCenter,
                                    Qt::AlignRight, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight};

@@ -122,6 +122,9 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const {
 bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)) || m_dataset.isBusy()) return false;
     if (role != Qt::EditRole && role != Qt::CheckStateRole) return false;
+    // The view commits an open editor when the grid follows a move of the dataset (a navigator
+    // click): an editor opened and closed without a change must not pull the dataset back.
+    if (role == Qt::EditRole && value.toString() == data(index, Qt::EditRole).toString()) return true;
     return errors::run([&] {
         if (m_dataset.recNo() != index.row() + 1) m_dataset.moveTo(index.row() + 1);
         if (m_dataset.recNo() != index.row() + 1) return;
@@ -131,10 +134,8 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
             f.setBoolean(value.toInt() == Qt::Checked);
             return;
         }
-        const QString text = value.toString();
-        if (text == f.text()) return; // opened and closed without a change
         m_dataset.edit();
-        f.setText(text);
+        f.setText(value.toString());
     });
 }
 

@@ -272,6 +272,8 @@ DbMemo::DbMemo(QWidget* parent)
                                       }
                                       setReadOnly(!writable);
                                   }) {
+    // Tab goes on to the next control, as from a line edit: a tab character is no note's text.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_loading) m_link.typed();
     });

@@ -5,6 +5,7 @@
 
 #include "platform/dbwidgets.h"
 #include "platform/dialogs.h"
+#include "platform/gridtab.h"
 #include "platform/tablelayout.h"
 
 namespace db {
@@ -55,6 +56,16 @@ void DbGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 }
 
 bool DbGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (auto* editor = qobject_cast<QWidget*>(object); editor && tabFromEditor(this, editor, event, m_grid))
+        return true;
+    // Ctrl+Delete deletes the record wherever the grid's focus is, never a word of the cell.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            m_grid->deleteAsked();
+            return true;
+        }
+    }
     // A message box about the cell's text takes the focus: the editor stays open with the text for
     // correcting, rather than writing it again and closing.
     if (event->type() == QEvent::FocusOut)
@@ -74,7 +85,8 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent), m_delegate(new DbGridDeleg
     verticalHeader()->setDefaultSectionSize(22);
     horizontalHeader()->setSectionsMovable(true);
     setAlternatingRowColors(true);
-    setTabKeyNavigation(true);
+    // One stop of the window's Tab order: the arrows move between the cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setReadOnly(false);
 }
@@ -224,6 +236,16 @@ void DbGrid::resizeEvent(QResizeEvent* e) {
     if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
+void DbGrid::deleteAsked() {
+    if (!m_dataset || !m_dataset->isActive() || m_dataset->isBusy() || m_readOnly || m_dataset->isEmpty())
+        return;
+    errors::run([this] {
+        if (!confirmDelete()) return;
+        closeOpenEditor(); // what it holds goes with the record
+        m_dataset->deleteRecord();
+    });
+}
+
 void DbGrid::keyPressEvent(QKeyEvent* e) {
     if (!m_dataset || !m_dataset->isActive() || m_dataset->isBusy()) {
         QTableView::keyPressEvent(e);
@@ -231,10 +253,7 @@ void DbGrid::keyPressEvent(QKeyEvent* e) {
     }
     const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
     if (e->key() == Qt::Key_Delete && modifiers == Qt::ControlModifier) {
-        if (!m_readOnly && !m_dataset->isEmpty())
-            errors::run([this] {
-                if (confirmDelete()) m_dataset->deleteRecord();
-            });
+        deleteAsked();
         e->accept();
         return;
     }

@@ -88,6 +88,8 @@ private:
     void syncCurrent();
     void startEditing();
     void closeOpenEditor();
+    // Ctrl+Delete: the toolkit's question, then the record goes.
+    void deleteAsked();
 
     QPointer<Dataset> m_dataset;
     DatasetModel* m_model = nullptr;

@@ -78,6 +78,14 @@ public:
         for (;;) {
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
             const QString chosen = d.selectedFiles().constFirst();
+            // The dialog takes a name in a folder that does not exist; the write would fail later
+            // with the system's English text.
+            if (r.mode == FileRequest::Mode::Save && !QFileInfo(QFileInfo(chosen).absolutePath()).isDir()) {
+                message({d.windowTitle(),
+                         QStringLiteral("%1\nPriečinok neexistuje. Skontrolujte zadanú cestu.").arg(chosen),
+                         Kind::Warning, Ok});
+                continue;
+            }
             if (r.confirmCreate && !QFileInfo::exists(chosen) &&
                 message({d.windowTitle(),
                          QStringLiteral("%1\nSúbor neexistuje. Chcete ho vytvoriť?").arg(chosen),

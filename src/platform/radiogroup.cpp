@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(caption, parent), m_group(new QButtonGroup(this)) {
@@ -17,7 +18,10 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         m_items.append(b);
     }
     connect(m_group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked) emit selectionChanged(id);
+        if (!checked) return;
+        m_previous = m_current;
+        m_current = id;
+        emit selectionChanged(id);
     });
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
 }
@@ -34,5 +38,16 @@ void RadioGroup::setItemIndex(int index) {
         m_group->setExclusive(false);
         checked->setChecked(false);
         m_group->setExclusive(true);
+        m_previous = m_current;
+        m_current = -1;
     }
+}
+
+void RadioGroup::restorePrevious() {
+    const int back = m_previous;
+    {
+        const QSignalBlocker quiet(m_group);
+        setItemIndex(back);
+    }
+    m_current = back;
 }

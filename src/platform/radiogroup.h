@@ -17,6 +17,9 @@ public:
     int itemIndex() const;
     // An index that names no entry (-1) leaves none selected.
     void setItemIndex(int index);
+    // Selects again the entry selected before the last change, raising no signal: a choice the
+    // program could not carry out is taken back.
+    void restorePrevious();
     QRadioButton* item(int index) const { return m_items.value(index); }
     int count() const { return int(m_items.size()); }
 
@@ -29,4 +32,6 @@ signals:
 private:
     QButtonGroup* m_group;
     QList<QRadioButton*> m_items;
+    int m_current = -1;
+    int m_previous = -1;
 };

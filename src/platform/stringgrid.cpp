@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "platform/gridtab.h"
 #include "platform/tablelayout.h"
 
 StringGridDelegate::StringGridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -50,6 +51,12 @@ void StringGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
         emit m_grid->editingDone(index.column(), index.row() + m_grid->fixedRows());
 }
 
+bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (auto* editor = qobject_cast<QWidget*>(object); editor && tabFromEditor(this, editor, event, m_grid))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
 void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     if (m_editor == editor) m_editor = nullptr;
     QStyledItemDelegate::destroyEditor(editor, index);
@@ -87,7 +94,7 @@ StringGrid::StringGrid(int columns, int rows, const QStringList& titles, QWidget
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    setTabKeyNavigation(true);
+    setTabThroughCells(false);
     setWordWrap(false);
 }
 
@@ -145,6 +152,22 @@ void StringGrid::setColumnAlignment(int column, Qt::Alignment alignment) {
 
 void StringGrid::setReadOnlyColumn(int column) {
     m_readOnly[column] = true;
+}
+
+void StringGrid::setTabThroughCells(bool through) {
+    setTabKeyNavigation(through);
+}
+
+bool StringGrid::focusNextPrevChild(bool next) {
+    // The table would wrap from its last cell to its first: there the key leaves the grid instead.
+    if (tabKeyNavigation()) {
+        const QModelIndex from = currentIndex();
+        const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        const auto place = [](const QModelIndex& i) { return std::pair(i.row(), i.column()); };
+        if (from.isValid() && to.isValid() && (next ? place(to) > place(from) : place(to) < place(from)))
+            return QTableWidget::focusNextPrevChild(next);
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void StringGrid::commitEditor() {

@@ -21,6 +21,9 @@ public:
     // Ends an open editor, keeping its text. True when an editor was open.
     bool commitOpenEditor();
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     StringGrid* m_grid;
     mutable QPointer<QWidget> m_editor;
@@ -51,6 +54,10 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void setReadOnlyColumn(int column);
 
+    // Tab and Shift+Tab walk the cells, leaving the grid past its last cell or before its first.
+    // Without it the grid is one stop of the window's Tab order and the arrows move inside it.
+    void setTabThroughCells(bool through);
+
     // Ends an open cell editor before a command reads the cells.
     void commitEditor();
 
@@ -67,6 +74,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 

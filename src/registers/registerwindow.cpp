@@ -4,8 +4,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/named.h"
+#include "platform/radiogroup.h"
 #include "platform/statusbar.h"
 
 namespace registers {
@@ -39,6 +41,13 @@ QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content) {
         column->addStretch(1);
     column->addWidget(status);
     return tools;
+}
+
+void connectSortGroup(RadioGroup* group, const db::Dataset* dataset, const std::function<void()>& command) {
+    QObject::connect(group, &RadioGroup::selectionChanged, group, [group, dataset, command] {
+        command();
+        if (dataset->isActive() && dataset->isEditing()) group->restorePrevious();
+    });
 }
 
 void warn(const QString& text) {

@@ -4,6 +4,7 @@
 // table of the earlier program.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/dbf.h"
@@ -11,7 +12,12 @@
 class QBoxLayout;
 class QToolButton;
 class QWidget;
+class RadioGroup;
 class StatusBar;
+
+namespace db {
+class Dataset;
+}
 
 namespace registers {
 
@@ -25,6 +31,10 @@ StatusBar* pathStatusBar(QWidget* parent, const char* name, int width);
 // The window's layout: the tool row on top (returned, for the buttons), `status` at the bottom,
 // the window's content between them, taking the room left.
 QBoxLayout* frame(QWidget* window, StatusBar* status, QWidget* content = nullptr);
+
+// A sort group: `command` sorts `dataset` as the entry the user chose says. No sort runs while the
+// record in editing cannot be posted; the group then shows the order in force again.
+void connectSortGroup(RadioGroup* group, const db::Dataset* dataset, const std::function<void()>& command);
 
 // A warning under the program's caption, with an OK button.
 void warn(const QString& text);

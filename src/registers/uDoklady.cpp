@@ -103,7 +103,7 @@ TfFaktury::TfFaktury(QWidget* parent)
     connect(btExit, &QToolButton::clicked, this, prikaz(&TfFaktury::btExitClick));
     connect(btPrijem, &QPushButton::clicked, this, prikaz(&TfFaktury::btPrijemClick));
     connect(chbPrehlad, &QCheckBox::toggled, this, prikaz(&TfFaktury::chbPrehladChange));
-    connect(rgZorad, &RadioGroup::selectionChanged, this, prikaz(&TfFaktury::rgZoradSelectionChanged));
+    registers::connectSortGroup(rgZorad, sqlFaktury, prikaz(&TfFaktury::rgZoradSelectionChanged));
     connect(dbnFaktury, &db::DbNavigator::beforeAction, this, [](db::DbNavigator::Button b) {
         if (b != db::DbNavigator::Delete) return;
         // A warning only: the navigator's own question decides.

@@ -276,10 +276,9 @@ void TfPolozky::spojUdalosti() {
     klik(btZmazPraca, &TfPolozky::btZmazPracaClick);
     klik(btZmenaDphTovaru, &TfPolozky::btZmenaDphTovaruClick);
     klik(btZmenaDphSluzby, &TfPolozky::btZmenaDphSluzbyClick);
-    connect(rgZorad, &RadioGroup::selectionChanged, this,
-            [this] { prikaz([this] { rgZoradChangeBounds(); }); });
-    connect(rgZoradSluzby, &RadioGroup::selectionChanged, this,
-            [this] { prikaz([this] { rgZoradSluzbySelectionChanged(); }); });
+    registers::connectSortGroup(rgZorad, sqlSklad, [this] { prikaz([this] { rgZoradChangeBounds(); }); });
+    registers::connectSortGroup(rgZoradSluzby, sqlSluzby,
+                                [this] { prikaz([this] { rgZoradSluzbySelectionChanged(); }); });
 
     sqlSklad->hooks.beforeInsert = [this](db::Dataset&) { sqlSkladBeforeInsert(); };
     sqlSklad->hooks.afterInsert = [this](db::Dataset&) { sqlSkladAfterInsert(); };

@@ -51,3 +51,29 @@ void clickCell(QTableView* grid, int row, int column) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
     QCoreApplication::processEvents();
 }
+
+QStringList tabRound(QWidget* start, bool forward, int limit) {
+    start->setFocus(Qt::TabFocusReason);
+    QStringList passed;
+    for (int i = 0; i < limit; ++i) {
+        if (forward)
+            press(start, Qt::Key_Tab);
+        else
+            press(start, Qt::Key_Backtab, Qt::ShiftModifier);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus == start) break;
+        // An unnamed part (a cell editor, a composite control's own edit) stands for the control.
+        QWidget* named = focus;
+        while (named->parentWidget() &&
+               (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_"))))
+            named = named->parentWidget();
+        passed << named->objectName();
+    }
+    return passed;
+}
+
+void addTabDirections() {
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab") << true;
+    QTest::newRow("Shift+Tab") << false;
+}

@@ -3,6 +3,7 @@
 // carrying them, a character at a time (a pair of surrogates is one character), since
 // QTest::keyClicks stops at letters outside ASCII.
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QLineEdit;
@@ -26,3 +27,11 @@ void press(QWidget* fallback, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt:
 
 // A click on a cell of a grid (row and column of its model).
 void clickCell(QTableView* grid, int row, int column);
+
+// Presses Tab (Shift+Tab when not `forward`) where the focus is, from `start`, until the focus is
+// back on it or `limit` keys have gone: the name of the control the focus reached at each key (a
+// named control stands for its unnamed parts, a grid for its cell editors).
+QStringList tabRound(QWidget* start, bool forward, int limit = 600);
+
+// The rows "Tab" and "Shift+Tab" of a test's table, in a bool column "forward".
+void addTabDirections();

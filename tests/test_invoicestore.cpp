@@ -439,6 +439,17 @@ private slots:
                  pohyby);
     }
 
+    // Each row of an item keeps its own pending movement, the first row the first one.
+    void sameGoodsOnTwoRows() {
+        faktura(w(), "1", {{tovar("7", "2"), 1}, {tovar("7", "3"), 1}});
+        uloz();
+        const QString pohyby = "SELECT Pohyb, Objem FROM TOVAR WHERE ID_Sklad = 1 ORDER BY ID_Tovar";
+        QCOMPARE(sklad(pohyby), (QStringList{"0|-2", "0|-3"}));
+        w().sgPolozky->setCell(stPocet, 1, "5");
+        QVERIFY(fFaktury->uloz_DB());
+        QCOMPARE(sklad(pohyby), (QStringList{"0|-5", "0|-3"}));
+    }
+
     void codeChangedToAnotherItem() {
         faktura(w(), "1", {{tovar("7", "2"), 1}});
         uloz();

@@ -172,6 +172,38 @@ private slots:
                  (QStringList{"1|4|2024001|1", "1|4|2024002|1"}));
     }
 
+    // Each row of an item goes with its own movement: the first with the first, in key order.
+    void sameGoodsOnTwoRows() {
+        dveFaktury({{riadok("7", "2"), 1}, {riadok("7", "3"), 1}});
+        prvaOtazka(dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        const QString pohyby = "SELECT Pohyb, Objem FROM TOVAR WHERE ID_Sklad = 1 ORDER BY ID_Tovar";
+        QCOMPARE(sklad(pohyby), (QStringList{"1|-2", "1|-3"}));
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"95"});
+
+        w().sgPolozky->setCell(stPocet, 2, "4");
+        QVERIFY(fFaktury->uloz_DB());
+        prvaOtazka(dialogs::Ok);
+        dlg().message("ZORVAN", "Fakturované možstvo položky \"7\" nezodpovedá odpisu! Má sa vykonať oprava?",
+                      dialogs::Kind::Warning, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sklad(pohyby), (QStringList{"1|-2", "1|-4"}));
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"94"});
+    }
+
+    void sameServiceOnTwoRows() {
+        dveFaktury({{riadok("5", "3"), 2}, {riadok("5", "4"), 2}});
+        for (int i = 0; i < 2; ++i) {
+            prvaOtazka(dialogs::Ok);
+            QVERIFY(w().kontrolaOdpisu());
+        }
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sklad("SELECT ID_SLUZBY, OBJEM, DOKLAD FROM Praca ORDER BY ID_PRACA"),
+                 (QStringList{"1|3|2024001", "1|4|2024001"}));
+    }
+
     // Rows continuing a name are passed by; a row after a gap is no part of the invoice.
     void onlyTheInvoicesRows() {
         dveFaktury({{riadok("7", "1"), 1}, {{QString(), "pokračovanie"}, 0}});

@@ -96,7 +96,6 @@ void Sklad::otvorSluzby() {
     m_sluzby = otvor(doklady::sluzby(), &m_zmenaSluzieb);
     m_dodavky = otvor(doklady::praca(), &m_zmenaSluzieb);
     m_dodavky->setMaster(m_sluzby.get(), QStringLiteral("ID_SLUZBY"), QStringLiteral("ID_Sluzby"));
-    m_dodavky->setSort({{QStringLiteral("DATUM"), true}});
     m_sluzby->open();
     m_dodavky->open();
 }
@@ -157,19 +156,19 @@ bool Sklad::najdiSluzbu(const QString& kod) {
     return najdi(*m_sluzby, m_riadkySluzieb, kod);
 }
 
-bool Sklad::najdiPohyb(const QString& doklad) {
+bool Sklad::najdiPohyb(const QString& doklad, int n) {
     db::Dataset& p = pohyby();
     for (p.first(); !p.eof(); p.next())
         if (p.field(QStringLiteral("Doklad")).text() == doklad &&
-            p.field(QStringLiteral("Subjekt")).text() == subjektFakturacie)
+            p.field(QStringLiteral("Subjekt")).text() == subjektFakturacie && --n == 0)
             return true;
     return false;
 }
 
-bool Sklad::najdiDodavku(const QString& doklad) {
+bool Sklad::najdiDodavku(const QString& doklad, int n) {
     db::Dataset& d = dodavky();
     for (d.first(); !d.eof(); d.next())
-        if (d.field(QStringLiteral("DOKLAD")).text() == doklad) return true;
+        if (d.field(QStringLiteral("DOKLAD")).text() == doklad && --n == 0) return true;
     return false;
 }
 
@@ -184,7 +183,6 @@ db::Dataset& Sklad::pohyby() {
     if (!m_pohyby) {
         m_pohyby = otvorPohyby();
         m_pohyby->setMaster(m_tovar.get(), QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
-        m_pohyby->setSort({{QStringLiteral("ID_Tovar"), true}});
         m_pohyby->open();
     }
     return *m_pohyby;

@@ -5,7 +5,7 @@
 //
 //     doklady::Sklad sklad(fFaktury->conDoklady); // attached before the transaction begins
 //     db::Transaction t(fFaktury->conDoklady);
-//     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001")) { sklad.novyPohyb(); ... post(); }
+//     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001", 1)) { sklad.novyPohyb(); ... post(); }
 //     t.commit();
 //     sklad.ukazVOkneSkladu();                     // the stock window shows what was written
 //
@@ -52,15 +52,17 @@ public:
     // movements are asked for.
     bool najdiTovar(const QString& kod);
     bool najdiSluzbu(const QString& kod);
-    // Makes current the current goods item's newest movement that the register wrote for the
+    // The n-th row of an item in the invoice (n from 1) goes with the n-th movement (delivery) of
+    // that item and invoice in key order, so an item on several rows keeps one of each per row.
+    // Makes current the current goods item's n-th movement that the register wrote for the
     // invoice number; a user's movement described with the number is not one.
-    bool najdiPohyb(const QString& doklad);
-    // Makes current the current service's newest delivery for the invoice number.
-    bool najdiDodavku(const QString& doklad);
+    bool najdiPohyb(const QString& doklad, int n);
+    // Makes current the current service's n-th delivery for the invoice number.
+    bool najdiDodavku(const QString& doklad, int n);
 
     db::Dataset& tovar();   // SKLAD
-    db::Dataset& pohyby();  // TOVAR of the current goods item, newest first
-    db::Dataset& dodavky(); // Praca of the current service, newest date first
+    db::Dataset& pohyby();  // TOVAR of the current goods item, in key order
+    db::Dataset& dodavky(); // Praca of the current service, in key order
     // A new movement of the current goods item, in Insert with its ID_Sklad. Until movements are
     // searched, it is appended without reading the item's movements: a store of many goods rows
     // reads none of them.

@@ -40,6 +40,28 @@ bool nemenny(const QString& subor, bool zapnut) {
     return QProcess::execute("chattr", {zapnut ? "+i" : "-i", subor}) == 0;
 }
 
+// Another program holding a register file's write lock (sqlite3 in a transaction) until it ends.
+class Zamok {
+public:
+    // True once the lock is held.
+    bool zamkni(const QString& subor) {
+        m_sqlite.start("sqlite3", {subor});
+        m_sqlite.write("BEGIN EXCLUSIVE;\nSELECT 'zamknute';\n");
+        while (!m_sqlite.canReadLine())
+            if (!m_sqlite.waitForReadyRead(10000)) return false;
+        return m_sqlite.readLine() == "zamknute\n";
+    }
+    ~Zamok() {
+        if (m_sqlite.state() == QProcess::NotRunning) return;
+        m_sqlite.write("ROLLBACK;\n");
+        m_sqlite.closeWriteChannel();
+        m_sqlite.waitForFinished();
+    }
+
+private:
+    QProcess m_sqlite;
+};
+
 } // namespace
 
 class TestWriteOff : public QObject {
@@ -213,6 +235,32 @@ private slots:
         VERIFY_DIALOGS(dlg());
         QCOMPARE(sklad("SELECT ID_Sklad, Stav FROM SKLAD ORDER BY ID_Sklad"),
                  (QStringList{"1|99", "2|50", "3|60"}));
+    }
+
+    // Rows typed by hand need no stock: a missing or locked stock file stops no store, overwrite or
+    // write-off of them.
+    void handTypedRowsNeedNoStockFile_data() {
+        QTest::addColumn<bool>("zamknuty"); // locked by another program, else missing
+        QTest::newRow("missing") << false;
+        QTest::newRow("locked") << true;
+    }
+    void handTypedRowsNeedNoStockFile() {
+        QFETCH(bool, zamknuty);
+        faktura(w(), "2024001", {{riadok("7", "2"), 0}});
+        Zamok zamok;
+        if (zamknuty)
+            QVERIFY(zamok.zamkni(suborSkladu()));
+        else
+            QVERIFY(QFile::remove(suborSkladu()));
+        ulozTlacidlom(dlg());
+        VERIFY_DIALOGS(dlg());
+        w().sgPolozky->setCell(stPocet, 1, "3");
+        QVERIFY(fFaktury->uloz_DB());
+        prvaOtazka(dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(faktury("SELECT Doklad, Vystavena FROM Faktury"), QStringList{"2024001|0"});
+        QCOMPARE(faktury("SELECT Kod, Pocet FROM Polozky"), QStringList{"7|3"});
     }
 
     void failureLeavesBothFilesAsTheyWere_data() {

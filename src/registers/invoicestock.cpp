@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "editor/uFaktura.h"
 #include "platform/dataset.h"
 #include "registers/invoicecolumns.h"
 #include "registers/uPolozky.h"
@@ -25,6 +26,14 @@ QList<db::Dataset*> datasetyOkna() {
 
 } // namespace
 
+bool zoSkladu(const TfUdaje& f, const BunkyPoloziek& bunky, const QList<int>& riadky, bool ajSluzby) {
+    for (int r : riadky)
+        if (!bunky[r][stKod].isEmpty() &&
+            (f.typPolozky[r] == PolozkaTovar || (ajSluzby && f.typPolozky[r] == PolozkaSluzba)))
+            return true;
+    return false;
+}
+
 void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad) {
     pohyby.field(QStringLiteral("Pohyb")).setBoolean(pohyb);
     pohyby.field(QStringLiteral("Objem")).setNumber(objem);
@@ -34,8 +43,8 @@ void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den,
     pohyby.post();
 }
 
-Sklad::Sklad(db::Connection& faktury) : m_faktury(faktury) {
-    if (!fPolozky || !fPolozky->conPolozky.isOpen()) return;
+Sklad::Sklad(db::Connection& faktury, bool potrebny) : m_faktury(faktury) {
+    if (!potrebny || !fPolozky || !fPolozky->conPolozky.isOpen()) return;
     // A record the user is still editing is written first: written after this operation, its old
     // stock level would undo the write-off.
     for (db::Dataset* d : datasetyOkna())

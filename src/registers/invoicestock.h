@@ -3,7 +3,7 @@
 // register's file attached to the invoice connection, so that one transaction covers the invoice
 // and its stock movements and one commit writes both files or neither.
 //
-//     doklady::Sklad sklad(fFaktury->conDoklady); // attached before the transaction begins
+//     doklady::Sklad sklad(fFaktury->conDoklady, true); // attached before the transaction begins
 //     db::Transaction t(fFaktury->conDoklady);
 //     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001", 1)) { sklad.novyPohyb(); ... post(); }
 //     t.commit();
@@ -17,7 +17,10 @@
 #include <memory>
 #include <optional>
 
+#include "editor/validation.h"
+
 class QDate;
+class TfUdaje;
 
 namespace db {
 class Connection;
@@ -30,15 +33,21 @@ namespace doklady {
 // What the register writes into Subjekt of the movements it makes.
 inline const QString subjektFakturacie = QStringLiteral("Fakturácia položky");
 
+// Whether a coded row of the invoice came from the stock as goods or, `ajSluzby`, as a service:
+// only such a row makes an operation read or write the stock file.
+bool zoSkladu(const TfUdaje& f, const BunkyPoloziek& bunky, const QList<int>& riadky, bool ajSluzby);
+
 // Fills the movement in editing as the register writes one for an invoice and posts it: applied
 // (`pohyb`) or still pending, the stock level changing by `objem` on `den`.
 void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad);
 
 class Sklad {
 public:
-    // Posts the stock window's records still in editing, then attaches its file when the stock
-    // register is bound. Throws the layer's error when the file cannot be attached.
-    explicit Sklad(db::Connection& faktury);
+    // When the operation needs the stock (`potrebny`) and the stock register is bound: posts the
+    // stock window's records still in editing, then attaches its file. Throws the layer's error
+    // when the file cannot be attached. Not needed, the stock file is neither read nor waited for:
+    // missing or locked by another program, it stops nothing.
+    Sklad(db::Connection& faktury, bool potrebny);
     ~Sklad();
     Sklad(const Sklad&) = delete;
     Sklad& operator=(const Sklad&) = delete;

@@ -54,7 +54,8 @@ bool TfFaktury::uloz_DB() {
     qint64 id = 0;
     std::optional<doklady::Sklad> sklad;
     const bool ulozena = errors::run([&] {
-        sklad.emplace(conDoklady);
+        // Only goods rows write movements.
+        sklad.emplace(conDoklady, doklady::zoSkladu(f, bunky, riadky, false));
         db::Transaction t(conDoklady);
         const db::ControlsSuspended suspended(*sqlFaktury);
         stav = prepisat ? prepisFakturu(*sklad, bunky, riadky) : pridajFakturu(*sklad, bunky, riadky);

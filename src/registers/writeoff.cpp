@@ -102,11 +102,12 @@ bool TfUdaje::kontrolaOdpisu() {
     // The rows validation checked and the store stored: rows after a gap are no part of the invoice.
     const BunkyPoloziek bunky = bunkyPoloziek(*sgPolozky);
     const QString cislo = edFaktura->text();
-    doklady::Sklad sklad(fFaktury->conDoklady);
+    const QList<int> riadky = riadkyFaktury(bunky);
+    doklady::Sklad sklad(fFaktury->conDoklady, doklady::zoSkladu(*this, bunky, riadky, true));
     {
         db::Transaction t(fFaktury->conDoklady);
         QHash<QString, int> radTovaru, radSluzieb; // rows so far by code
-        for (int r : riadkyFaktury(bunky)) {
+        for (int r : riadky) {
             const QString& kod = bunky[r][stKod];
             if (kod.isEmpty()) continue; // a row continuing a name
             if (typPolozky[r] == PolozkaTovar)

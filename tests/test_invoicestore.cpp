@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
@@ -103,6 +104,59 @@ private slots:
         QCOMPARE(num::grouped(uhrada) + " €", uhradit);
         QCOMPARE(uhradit, "33,80 €");
         QCOMPARE(num::fixed(SqlFile(suborFaktur()).value("SELECT DPH FROM Faktury").toDouble()), "5,67");
+    }
+
+    // Row 1 with a code but no name is drawn and billed on the page; the register stores, bills,
+    // keeps, writes off and loads back the same rows.
+    void unnamedRow1IsPartOfTheInvoice_data() {
+        QTest::addColumn<QStringList>("kody");
+        QTest::addColumn<int>("typ");
+        QTest::newRow("typed by hand") << QStringList{"55", "56"} << 0;
+        QTest::newRow("goods") << QStringList{"7", "8"} << 1;
+    }
+    void unnamedRow1IsPartOfTheInvoice() {
+        QFETCH(QStringList, kody);
+        QFETCH(int, typ);
+        faktura(w(), "2024001",
+                {{{kody[0], "", "2", "ks", "10", "20", "0", "0"}, typ},
+                 {{kody[1], "Druha", "1", "ks", "5", "20", "0", "0"}, typ}});
+        uloz();
+        RecordingCanvas strana;
+        w().kresliFakturu(strana);
+        const QStringList texty = strana.texts();
+        QCOMPARE(texty.value(texty.indexOf("Celkom k úhrade:") + 1), "30,00 €");
+        QCOMPARE(faktury("SELECT Uhrada, DPH FROM Faktury"), QStringList{"30|5"});
+        const QStringList riadky = faktury("SELECT ID_Polozky, Kod, Nazov FROM Polozky ORDER BY ID_Polozky");
+        QCOMPARE(riadky.size(), 2);
+        QVERIFY(riadky[0].endsWith("|" + kody[0] + "|NULL"));
+        QVERIFY(riadky[1].endsWith("|" + kody[1] + "|Druha"));
+        if (typ == 1)
+            QCOMPARE(sklad("SELECT ID_Sklad, Objem FROM TOVAR ORDER BY ID_Tovar"), (QStringList{"1|-2", "2|-1"}));
+
+        // Overwritten: the unnamed row stays in place.
+        w().sgPolozky->setCell(stPocet, 2, "2");
+        uloz();
+        QCOMPARE(faktury("SELECT ID_Polozky, Kod, Nazov FROM Polozky ORDER BY ID_Polozky"), riadky);
+        QCOMPARE(faktury("SELECT Uhrada, DPH FROM Faktury"), QStringList{"36|6"});
+
+        if (typ == 1) {
+            dlg().message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?",
+                          dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+            QVERIFY(w().kontrolaOdpisu());
+            VERIFY_DIALOGS(dlg());
+            QCOMPARE(sklad("SELECT Stav FROM SKLAD ORDER BY ID_Sklad"), (QStringList{"98", "48", "60"}));
+        }
+
+        // Loaded back into the rows it came from.
+        w().sgPolozky->clearCells();
+        w().btDatabaza->trigger();
+        QTest::mouseClick(fFaktury->btVyber, Qt::LeftButton);
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(w().sgPolozky->cell(stKod, 1), kody[0]);
+        QCOMPARE(w().sgPolozky->cell(stNazov, 1), QString());
+        QCOMPARE(w().sgPolozky->cell(stPocet, 1), "2");
+        QCOMPARE(w().sgPolozky->cell(stNazov, 2), "Druha");
+        QCOMPARE(int(w().typPolozky[1]), typ);
     }
 
     void storeCommand_data() {
@@ -247,7 +301,8 @@ private slots:
         QTest::addColumn<QList<int>>("pomenovane"); // grid rows with a name
         QTest::addColumn<QStringList>("ulozene");
         QTest::newRow("rows 1 to 3") << QList<int>{1, 2, 3} << QStringList{"R1", "R2", "R3"};
-        QTest::newRow("row 1 empty") << QList<int>{2, 3} << QStringList{"R2", "R3"};
+        // An empty row 1 keeps the rows below in their places.
+        QTest::newRow("row 1 empty") << QList<int>{2, 3} << QStringList{"NULL", "R2", "R3"};
         QTest::newRow("a gap ends the list") << QList<int>{1, 2, 4} << QStringList{"R1", "R2"};
         QTest::newRow("nothing") << QList<int>{} << QStringList{};
     }
@@ -259,7 +314,8 @@ private slots:
             polozka(w(), r, {"K", QStringLiteral("R%1").arg(r), "1", "ks", "1", "0", "0", "0"});
         uloz();
         QCOMPARE(faktury("SELECT Nazov FROM Polozky ORDER BY ID_Polozky"), ulozene);
-        QCOMPARE(faktury("SELECT Uhrada FROM Faktury"), QStringList{QString::number(ulozene.size())});
+        QCOMPARE(faktury("SELECT Uhrada FROM Faktury"),
+                 QStringList{QString::number(ulozene.size() - ulozene.count("NULL"))});
     }
 
     void pendingMovements_data() {
@@ -383,6 +439,17 @@ private slots:
         QVERIFY(fFaktury->uloz_DB());
         QCOMPARE(sklad("SELECT Pohyb, Objem, Subjekt FROM TOVAR WHERE Doklad = '1' ORDER BY ID_Tovar"),
                  pohyby);
+    }
+
+    // Each row of an item keeps its own pending movement, the first row the first one.
+    void sameGoodsOnTwoRows() {
+        faktura(w(), "1", {{tovar("7", "2"), 1}, {tovar("7", "3"), 1}});
+        uloz();
+        const QString pohyby = "SELECT Pohyb, Objem FROM TOVAR WHERE ID_Sklad = 1 ORDER BY ID_Tovar";
+        QCOMPARE(sklad(pohyby), (QStringList{"0|-2", "0|-3"}));
+        w().sgPolozky->setCell(stPocet, 1, "5");
+        QVERIFY(fFaktury->uloz_DB());
+        QCOMPARE(sklad(pohyby), (QStringList{"0|-5", "0|-3"}));
     }
 
     void codeChangedToAnotherItem() {

@@ -132,6 +132,11 @@ private slots:
             << ""
             << "" << false << 30.126 << Rows{item(""), item("B", "1", "x")} << QStringList{cena("B")} << -1
             << false;
+        QTest::newRow("a coded row 1 without a name is checked")
+            << "1"
+            << ""
+            << "" << false << 30.126 << Rows{{"55", "", "2", "ks", "x"}, item("B")} << QStringList{cena("")}
+            << -1 << false;
         QTest::newRow("an empty number ends everything")
             << ""
             << "12a"

@@ -40,6 +40,28 @@ bool nemenny(const QString& subor, bool zapnut) {
     return QProcess::execute("chattr", {zapnut ? "+i" : "-i", subor}) == 0;
 }
 
+// Another program holding a register file's write lock (sqlite3 in a transaction) until it ends.
+class Zamok {
+public:
+    // True once the lock is held.
+    bool zamkni(const QString& subor) {
+        m_sqlite.start("sqlite3", {subor});
+        m_sqlite.write("BEGIN EXCLUSIVE;\nSELECT 'zamknute';\n");
+        while (!m_sqlite.canReadLine())
+            if (!m_sqlite.waitForReadyRead(10000)) return false;
+        return m_sqlite.readLine() == "zamknute\n";
+    }
+    ~Zamok() {
+        if (m_sqlite.state() == QProcess::NotRunning) return;
+        m_sqlite.write("ROLLBACK;\n");
+        m_sqlite.closeWriteChannel();
+        m_sqlite.waitForFinished();
+    }
+
+private:
+    QProcess m_sqlite;
+};
+
 } // namespace
 
 class TestWriteOff : public QObject {
@@ -172,6 +194,38 @@ private slots:
                  (QStringList{"1|4|2024001|1", "1|4|2024002|1"}));
     }
 
+    // Each row of an item goes with its own movement: the first with the first, in key order.
+    void sameGoodsOnTwoRows() {
+        dveFaktury({{riadok("7", "2"), 1}, {riadok("7", "3"), 1}});
+        prvaOtazka(dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        const QString pohyby = "SELECT Pohyb, Objem FROM TOVAR WHERE ID_Sklad = 1 ORDER BY ID_Tovar";
+        QCOMPARE(sklad(pohyby), (QStringList{"1|-2", "1|-3"}));
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"95"});
+
+        w().sgPolozky->setCell(stPocet, 2, "4");
+        QVERIFY(fFaktury->uloz_DB());
+        prvaOtazka(dialogs::Ok);
+        dlg().message("ZORVAN", "Fakturované možstvo položky \"7\" nezodpovedá odpisu! Má sa vykonať oprava?",
+                      dialogs::Kind::Warning, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sklad(pohyby), (QStringList{"1|-2", "1|-4"}));
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"94"});
+    }
+
+    void sameServiceOnTwoRows() {
+        dveFaktury({{riadok("5", "3"), 2}, {riadok("5", "4"), 2}});
+        for (int i = 0; i < 2; ++i) {
+            prvaOtazka(dialogs::Ok);
+            QVERIFY(w().kontrolaOdpisu());
+        }
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sklad("SELECT ID_SLUZBY, OBJEM, DOKLAD FROM Praca ORDER BY ID_PRACA"),
+                 (QStringList{"1|3|2024001", "1|4|2024001"}));
+    }
+
     // Rows continuing a name are passed by; a row after a gap is no part of the invoice.
     void onlyTheInvoicesRows() {
         dveFaktury({{riadok("7", "1"), 1}, {{QString(), "pokračovanie"}, 0}});
@@ -181,6 +235,32 @@ private slots:
         VERIFY_DIALOGS(dlg());
         QCOMPARE(sklad("SELECT ID_Sklad, Stav FROM SKLAD ORDER BY ID_Sklad"),
                  (QStringList{"1|99", "2|50", "3|60"}));
+    }
+
+    // Rows typed by hand need no stock: a missing or locked stock file stops no store, overwrite or
+    // write-off of them.
+    void handTypedRowsNeedNoStockFile_data() {
+        QTest::addColumn<bool>("zamknuty"); // locked by another program, else missing
+        QTest::newRow("missing") << false;
+        QTest::newRow("locked") << true;
+    }
+    void handTypedRowsNeedNoStockFile() {
+        QFETCH(bool, zamknuty);
+        faktura(w(), "2024001", {{riadok("7", "2"), 0}});
+        Zamok zamok;
+        if (zamknuty)
+            QVERIFY(zamok.zamkni(suborSkladu()));
+        else
+            QVERIFY(QFile::remove(suborSkladu()));
+        ulozTlacidlom(dlg());
+        VERIFY_DIALOGS(dlg());
+        w().sgPolozky->setCell(stPocet, 1, "3");
+        QVERIFY(fFaktury->uloz_DB());
+        prvaOtazka(dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(faktury("SELECT Doklad, Vystavena FROM Faktury"), QStringList{"2024001|0"});
+        QCOMPARE(faktury("SELECT Kod, Pocet FROM Polozky"), QStringList{"7|3"});
     }
 
     void failureLeavesBothFilesAsTheyWere_data() {

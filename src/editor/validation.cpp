@@ -35,7 +35,10 @@ BunkyPoloziek bunkyPoloziek(const StringGrid& grid) {
 
 QList<int> riadkyFaktury(const BunkyPoloziek& polozky) {
     QList<int> riadky;
-    if (!polozky[1][stNazov].isEmpty()) riadky << 1;
+    // Row 1 is drawn even without a name: a coded one is billed. A row 1 without a code or a name
+    // shows nothing and keeps nothing, but before named rows it holds their places.
+    const auto& prvy = polozky[1];
+    if (!prvy[stKod].isEmpty() || !prvy[stNazov].isEmpty() || !polozky[2][stNazov].isEmpty()) riadky << 1;
     for (int r = 2; r <= pocetRiadkov && !polozky[r][stNazov].isEmpty(); ++r)
         riadky << r;
     return riadky;

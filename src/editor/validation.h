@@ -10,9 +10,10 @@ class StringGrid;
 using BunkyPoloziek = std::array<std::array<QString, 8>, 31>;
 BunkyPoloziek bunkyPoloziek(const StringGrid& grid);
 
-// The item rows of an invoice, the ones the check looks at: row 1 when it has a name, then rows
-// 2, 3, ... up to the first without a name. Storing, overwriting and the stock write-off take
-// these rows, so none of them handles a row that was never checked.
+// The item rows of an invoice, the rows the page draws: row 1 whenever it holds a code or a name,
+// or named rows follow it, then rows 2, 3, ... up to the first without a name. The check, the
+// store, the overwrite, the totals and the stock write-off all take these rows, so the register
+// bills what the page prints and a stored row loads back into the grid row it came from.
 QList<int> riadkyFaktury(const BunkyPoloziek& polozky);
 
 // What the check reads of the invoice, and the item cells it fills with "0".

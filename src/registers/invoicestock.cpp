@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include "editor/uFaktura.h"
 #include "platform/dataset.h"
 #include "registers/invoicecolumns.h"
 #include "registers/uPolozky.h"
@@ -25,6 +26,14 @@ QList<db::Dataset*> datasetyOkna() {
 
 } // namespace
 
+bool zoSkladu(const TfUdaje& f, const BunkyPoloziek& bunky, const QList<int>& riadky, bool ajSluzby) {
+    for (int r : riadky)
+        if (!bunky[r][stKod].isEmpty() &&
+            (f.typPolozky[r] == PolozkaTovar || (ajSluzby && f.typPolozky[r] == PolozkaSluzba)))
+            return true;
+    return false;
+}
+
 void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad) {
     pohyby.field(QStringLiteral("Pohyb")).setBoolean(pohyb);
     pohyby.field(QStringLiteral("Objem")).setNumber(objem);
@@ -34,8 +43,8 @@ void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den,
     pohyby.post();
 }
 
-Sklad::Sklad(db::Connection& faktury) : m_faktury(faktury) {
-    if (!fPolozky || !fPolozky->conPolozky.isOpen()) return;
+Sklad::Sklad(db::Connection& faktury, bool potrebny) : m_faktury(faktury) {
+    if (!potrebny || !fPolozky || !fPolozky->conPolozky.isOpen()) return;
     // A record the user is still editing is written first: written after this operation, its old
     // stock level would undo the write-off.
     for (db::Dataset* d : datasetyOkna())
@@ -96,7 +105,6 @@ void Sklad::otvorSluzby() {
     m_sluzby = otvor(doklady::sluzby(), &m_zmenaSluzieb);
     m_dodavky = otvor(doklady::praca(), &m_zmenaSluzieb);
     m_dodavky->setMaster(m_sluzby.get(), QStringLiteral("ID_SLUZBY"), QStringLiteral("ID_Sluzby"));
-    m_dodavky->setSort({{QStringLiteral("DATUM"), true}});
     m_sluzby->open();
     m_dodavky->open();
 }
@@ -157,19 +165,19 @@ bool Sklad::najdiSluzbu(const QString& kod) {
     return najdi(*m_sluzby, m_riadkySluzieb, kod);
 }
 
-bool Sklad::najdiPohyb(const QString& doklad) {
+bool Sklad::najdiPohyb(const QString& doklad, int n) {
     db::Dataset& p = pohyby();
     for (p.first(); !p.eof(); p.next())
         if (p.field(QStringLiteral("Doklad")).text() == doklad &&
-            p.field(QStringLiteral("Subjekt")).text() == subjektFakturacie)
+            p.field(QStringLiteral("Subjekt")).text() == subjektFakturacie && --n == 0)
             return true;
     return false;
 }
 
-bool Sklad::najdiDodavku(const QString& doklad) {
+bool Sklad::najdiDodavku(const QString& doklad, int n) {
     db::Dataset& d = dodavky();
     for (d.first(); !d.eof(); d.next())
-        if (d.field(QStringLiteral("DOKLAD")).text() == doklad) return true;
+        if (d.field(QStringLiteral("DOKLAD")).text() == doklad && --n == 0) return true;
     return false;
 }
 
@@ -184,7 +192,6 @@ db::Dataset& Sklad::pohyby() {
     if (!m_pohyby) {
         m_pohyby = otvorPohyby();
         m_pohyby->setMaster(m_tovar.get(), QStringLiteral("ID_Sklad"), QStringLiteral("ID_Sklad"));
-        m_pohyby->setSort({{QStringLiteral("ID_Tovar"), true}});
         m_pohyby->open();
     }
     return *m_pohyby;

@@ -3,9 +3,9 @@
 // register's file attached to the invoice connection, so that one transaction covers the invoice
 // and its stock movements and one commit writes both files or neither.
 //
-//     doklady::Sklad sklad(fFaktury->conDoklady); // attached before the transaction begins
+//     doklady::Sklad sklad(fFaktury->conDoklady, true); // attached before the transaction begins
 //     db::Transaction t(fFaktury->conDoklady);
-//     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001")) { sklad.novyPohyb(); ... post(); }
+//     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001", 1)) { sklad.novyPohyb(); ... post(); }
 //     t.commit();
 //     sklad.ukazVOkneSkladu();                     // the stock window shows what was written
 //
@@ -17,7 +17,10 @@
 #include <memory>
 #include <optional>
 
+#include "editor/validation.h"
+
 class QDate;
+class TfUdaje;
 
 namespace db {
 class Connection;
@@ -30,15 +33,21 @@ namespace doklady {
 // What the register writes into Subjekt of the movements it makes.
 inline const QString subjektFakturacie = QStringLiteral("Fakturácia položky");
 
+// Whether a coded row of the invoice came from the stock as goods or, `ajSluzby`, as a service:
+// only such a row makes an operation read or write the stock file.
+bool zoSkladu(const TfUdaje& f, const BunkyPoloziek& bunky, const QList<int>& riadky, bool ajSluzby);
+
 // Fills the movement in editing as the register writes one for an invoice and posts it: applied
 // (`pohyb`) or still pending, the stock level changing by `objem` on `den`.
 void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad);
 
 class Sklad {
 public:
-    // Posts the stock window's records still in editing, then attaches its file when the stock
-    // register is bound. Throws the layer's error when the file cannot be attached.
-    explicit Sklad(db::Connection& faktury);
+    // When the operation needs the stock (`potrebny`) and the stock register is bound: posts the
+    // stock window's records still in editing, then attaches its file. Throws the layer's error
+    // when the file cannot be attached. Not needed, the stock file is neither read nor waited for:
+    // missing or locked by another program, it stops nothing.
+    Sklad(db::Connection& faktury, bool potrebny);
     ~Sklad();
     Sklad(const Sklad&) = delete;
     Sklad& operator=(const Sklad&) = delete;
@@ -52,15 +61,17 @@ public:
     // movements are asked for.
     bool najdiTovar(const QString& kod);
     bool najdiSluzbu(const QString& kod);
-    // Makes current the current goods item's newest movement that the register wrote for the
+    // The n-th row of an item in the invoice (n from 1) goes with the n-th movement (delivery) of
+    // that item and invoice in key order, so an item on several rows keeps one of each per row.
+    // Makes current the current goods item's n-th movement that the register wrote for the
     // invoice number; a user's movement described with the number is not one.
-    bool najdiPohyb(const QString& doklad);
-    // Makes current the current service's newest delivery for the invoice number.
-    bool najdiDodavku(const QString& doklad);
+    bool najdiPohyb(const QString& doklad, int n);
+    // Makes current the current service's n-th delivery for the invoice number.
+    bool najdiDodavku(const QString& doklad, int n);
 
     db::Dataset& tovar();   // SKLAD
-    db::Dataset& pohyby();  // TOVAR of the current goods item, newest first
-    db::Dataset& dodavky(); // Praca of the current service, newest date first
+    db::Dataset& pohyby();  // TOVAR of the current goods item, in key order
+    db::Dataset& dodavky(); // Praca of the current service, in key order
     // A new movement of the current goods item, in Insert with its ID_Sklad. Until movements are
     // searched, it is appended without reading the item's movements: a store of many goods rows
     // reads none of them.

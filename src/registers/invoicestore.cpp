@@ -3,6 +3,7 @@
 // pending stock movements of its goods, so a failure leaves both files as they were.
 #include <QCheckBox>
 #include <QDate>
+#include <QHash>
 #include <QLineEdit>
 #include <optional>
 
@@ -18,13 +19,14 @@
 
 namespace {
 
-// The pending movement of a goods row: what leaves the stock when the invoice is issued. An
-// overwrite rewrites the movement still pending and leaves an applied one to the write-off.
+// The pending movement of a goods row, the n-th row of its item: what leaves the stock when the
+// invoice is issued. An overwrite rewrites the row's movement still pending and leaves an applied
+// one to the write-off.
 void pohybTovaru(doklady::Sklad& sklad, const QString& kod, const QString& pocet, const QString& cislo,
-                 const QDate& dnes, bool prepis) {
+                 const QDate& dnes, bool prepis, int n) {
     if (!sklad.najdiTovar(kod)) return;
     db::Dataset* pohyby = nullptr;
-    if (prepis && sklad.najdiPohyb(cislo)) {
+    if (prepis && sklad.najdiPohyb(cislo, n)) {
         pohyby = &sklad.pohyby();
         if (pohyby->field(QStringLiteral("Pohyb")).boolean()) return;
         pohyby->edit();
@@ -52,7 +54,8 @@ bool TfFaktury::uloz_DB() {
     qint64 id = 0;
     std::optional<doklady::Sklad> sklad;
     const bool ulozena = errors::run([&] {
-        sklad.emplace(conDoklady);
+        // Only goods rows write movements.
+        sklad.emplace(conDoklady, doklady::zoSkladu(f, bunky, riadky, false));
         db::Transaction t(conDoklady);
         const db::ControlsSuspended suspended(*sqlFaktury);
         stav = prepisat ? prepisFakturu(*sklad, bunky, riadky) : pridajFakturu(*sklad, bunky, riadky);
@@ -110,7 +113,7 @@ quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
         doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
         sqlPolozky->post();
         if (f.typPolozky[r] == PolozkaTovar)
-            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, false);
+            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, false, 0);
     }
     return 1;
 }
@@ -134,6 +137,7 @@ quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
     // surplus ones deleted from the highest key.
     const int ulozenych = sqlPolozky->recordCount();
     int i = 0;
+    QHash<QString, int> radTovaru; // goods rows so far by code
     for (int r : riadky) {
         ++i;
         if (i > ulozenych) {
@@ -145,7 +149,8 @@ quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
         doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
         sqlPolozky->post();
         if (f.typPolozky[r] == PolozkaTovar)
-            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, true);
+            pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, true,
+                        ++radTovaru[bunky[r][stKod]]);
     }
     for (; i < ulozenych; ++i) {
         sqlPolozky->last();

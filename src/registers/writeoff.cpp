@@ -3,6 +3,7 @@
 // recorded, and the invoice is marked as issued. One transaction over the invoice register with
 // the stock file attached: a failure leaves both as they were.
 #include <QDate>
+#include <QHash>
 #include <QLineEdit>
 #include <cmath>
 
@@ -35,10 +36,11 @@ void zmenStav(db::Dataset& tovar, double zmena) {
     tovar.post();
 }
 
-void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo) {
+// The goods row is its item's n-th row in the invoice, and goes with the n-th movement.
+void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo, int n) {
     if (!sklad.najdiTovar(kod)) return; // a code not in the stock is passed by
     db::Dataset& pohyby = sklad.pohyby();
-    if (!sklad.najdiPohyb(cislo)) {
+    if (!sklad.najdiPohyb(cislo, n)) {
         if (!otazka(QStringLiteral("Položka \"%1\" nemá záznam o pohybe! Má sa vykonať odpis zo skladu?")
                         .arg(kod)))
             return;
@@ -69,11 +71,11 @@ void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QStr
     zmenStav(sklad.tovar(), 0.0 - (q + objem));
 }
 
-void dodavkaSluzby(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo) {
+void dodavkaSluzby(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo, int n) {
     if (!sklad.najdiSluzbu(kod)) return;
     db::Dataset& dodavky = sklad.dodavky();
-    // Issued again under the same number: the one delivery is rewritten.
-    if (sklad.najdiDodavku(cislo))
+    // Issued again under the same number: the row's own delivery is rewritten.
+    if (sklad.najdiDodavku(cislo, n))
         dodavky.edit();
     else
         dodavky.append();
@@ -100,16 +102,18 @@ bool TfUdaje::kontrolaOdpisu() {
     // The rows validation checked and the store stored: rows after a gap are no part of the invoice.
     const BunkyPoloziek bunky = bunkyPoloziek(*sgPolozky);
     const QString cislo = edFaktura->text();
-    doklady::Sklad sklad(fFaktury->conDoklady);
+    const QList<int> riadky = riadkyFaktury(bunky);
+    doklady::Sklad sklad(fFaktury->conDoklady, doklady::zoSkladu(*this, bunky, riadky, true));
     {
         db::Transaction t(fFaktury->conDoklady);
-        for (int r : riadkyFaktury(bunky)) {
+        QHash<QString, int> radTovaru, radSluzieb; // rows so far by code
+        for (int r : riadky) {
             const QString& kod = bunky[r][stKod];
             if (kod.isEmpty()) continue; // a row continuing a name
             if (typPolozky[r] == PolozkaTovar)
-                odpisTovaru(sklad, kod, num::toDecimal(bunky[r][stPocet]), cislo);
+                odpisTovaru(sklad, kod, num::toDecimal(bunky[r][stPocet]), cislo, ++radTovaru[kod]);
             else if (typPolozky[r] == PolozkaSluzba)
-                dodavkaSluzby(sklad, kod, num::toDecimal(bunky[r][stPocet]), cislo);
+                dodavkaSluzby(sklad, kod, num::toDecimal(bunky[r][stPocet]), cislo, ++radSluzieb[kod]);
         }
         // The invoice the editor holds, wherever the register's cursor stands now.
         fFaktury->oznacVystavenu(idFakturyVDb);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace dialogs {
@@ -53,11 +54,21 @@ public:
                                                                       {Abort, QMessageBox::Abort}};
         for (const auto& [ours, qt] : map)
             if (m.buttons & ours) box.addButton(qt);
+        // Escape and the title bar's close give the answer that consents to nothing. Qt would make
+        // the end button (Abort) the Escape button, and Enter would press it once it had the focus;
+        // it answers only a click or its mnemonic.
+        const Button refusal =
+            (m.buttons & Cancel) ? Cancel : (m.buttons & No) ? No : (m.buttons & Ok) ? Ok : NoButton;
+        for (const auto& [ours, qt] : map)
+            if (ours == refusal) box.setEscapeButton(box.button(qt));
+        if (auto* end = qobject_cast<QPushButton*>(box.button(QMessageBox::Abort))) {
+            end->setAutoDefault(false);
+            if (!end->text().contains(QLatin1Char('&'))) end->setText(QLatin1Char('&') + end->text());
+        }
         const int answer = box.exec();
         for (const auto& [ours, qt] : map)
             if (answer == qt) return ours;
-        // Closed by Escape or the title bar: the answer that consents to nothing.
-        return (m.buttons & Cancel) ? Cancel : (m.buttons & No) ? No : (m.buttons & Ok) ? Ok : NoButton;
+        return refusal;
     }
 
     std::optional<QString> file(const FileRequest& r) override {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "platform/toplevel.h"
+
 namespace dialogs {
 
 namespace {
@@ -46,7 +48,7 @@ class QtHandler : public Handler {
 public:
     Button message(const Message& m) override {
         QMessageBox box(iconOf(m.kind), m.caption.isEmpty() ? defaultCaption(m.kind) : m.caption, m.text,
-                        QMessageBox::NoButton, parentWindow());
+                        QMessageBox::NoButton, toplevel::mainWindow());
         const std::pair<Button, QMessageBox::StandardButton> map[] = {{Yes, QMessageBox::Yes},
                                                                       {No, QMessageBox::No},
                                                                       {Ok, QMessageBox::Ok},
@@ -72,7 +74,7 @@ public:
     }
 
     std::optional<QString> file(const FileRequest& r) override {
-        QFileDialog d(parentWindow(), r.title, r.directory);
+        QFileDialog d(toplevel::mainWindow(), r.title, r.directory);
         d.setOption(QFileDialog::DontUseNativeDialog);
         d.setNameFilters(qtFilters(r.filter));
         d.setDefaultSuffix(r.defaultSuffix);
@@ -101,14 +103,14 @@ public:
     std::optional<QString> input(const InputRequest& r) override {
         bool ok = false;
         const QString text =
-            QInputDialog::getText(parentWindow(), r.caption, r.prompt, QLineEdit::Normal, r.text, &ok);
+            QInputDialog::getText(toplevel::mainWindow(), r.caption, r.prompt, QLineEdit::Normal, r.text, &ok);
         if (!ok) return std::nullopt;
         return text;
     }
 
     std::optional<QString> folder(const FolderRequest& r) override {
         const QString dir =
-            QFileDialog::getExistingDirectory(parentWindow(), r.title, r.directory,
+            QFileDialog::getExistingDirectory(toplevel::mainWindow(), r.title, r.directory,
                                               QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
         if (dir.isEmpty()) return std::nullopt;
         return dir;
@@ -116,10 +118,10 @@ public:
 
     bool print(PrintKind kind, QPrinter* printer) override {
         if (kind == PrintKind::PageSetup) {
-            QPageSetupDialog d(printer, parentWindow());
+            QPageSetupDialog d(printer, toplevel::mainWindow());
             return d.exec() == QDialog::Accepted;
         }
-        QPrintDialog d(printer, parentWindow());
+        QPrintDialog d(printer, toplevel::mainWindow());
         if (kind == PrintKind::PrinterSetup) d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
         return d.exec() == QDialog::Accepted;
     }
@@ -132,11 +134,6 @@ std::unique_ptr<Handler>& current() {
     return h;
 }
 
-QWidget*& parentSlot() {
-    static QWidget* p = nullptr;
-    return p;
-}
-
 } // namespace
 
 std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> h) {
@@ -147,13 +144,6 @@ std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> h) {
 
 Handler& handler() {
     return *current();
-}
-
-void setParentWindow(QWidget* parent) {
-    parentSlot() = parent;
-}
-QWidget* parentWindow() {
-    return parentSlot();
 }
 
 Button message(const QString& caption, const QString& text, Kind kind, Buttons buttons) {

@@ -9,23 +9,9 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/potranslator.h"
+#include "support/userinput.h"
 
 namespace {
-
-// Plays `user` on the first modal dialog once it is shown; polled, so it also reaches a dialog
-// that runs its own event loop.
-void whenShown(const std::function<void(QWidget*)>& user) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, user] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || !QApplication::focusWidget()) return;
-        poll->stop();
-        poll->deleteLater();
-        user(dialog);
-    });
-    poll->start();
-}
 
 QAbstractButton* button(QWidget* dialog, const QString& text) {
     for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())

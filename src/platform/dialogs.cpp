@@ -1,10 +1,12 @@
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,11 +46,35 @@ QString defaultCaption(Kind kind) {
     return {};
 }
 
+// The window that asked for a box: the active one (a register window, the preview, another box),
+// else the main window. The box is its child, so it is centred over it and the window manager
+// keeps that window, not the main window, under the box. When the box closes, the window and the
+// control that had its focus get the focus back, so what the user types next lands there.
+class AskingWindow {
+public:
+    AskingWindow()
+        : m_window(QApplication::activeWindow() ? QApplication::activeWindow() : toplevel::mainWindow()),
+          m_control(m_window ? m_window->focusWidget() : nullptr) {}
+    ~AskingWindow() {
+        if (!m_window || !m_window->isVisible()) return;
+        m_window->activateWindow();
+        if (m_control && m_control->isVisible()) m_control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    AskingWindow(const AskingWindow&) = delete;
+    AskingWindow& operator=(const AskingWindow&) = delete;
+    QWidget* widget() const { return m_window; }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_control;
+};
+
 class QtHandler : public Handler {
 public:
     Button message(const Message& m) override {
+        const AskingWindow asking;
         QMessageBox box(iconOf(m.kind), m.caption.isEmpty() ? defaultCaption(m.kind) : m.caption, m.text,
-                        QMessageBox::NoButton, toplevel::mainWindow());
+                        QMessageBox::NoButton, asking.widget());
         const std::pair<Button, QMessageBox::StandardButton> map[] = {{Yes, QMessageBox::Yes},
                                                                       {No, QMessageBox::No},
                                                                       {Ok, QMessageBox::Ok},
@@ -74,7 +100,8 @@ public:
     }
 
     std::optional<QString> file(const FileRequest& r) override {
-        QFileDialog d(toplevel::mainWindow(), r.title, r.directory);
+        const AskingWindow asking;
+        QFileDialog d(asking.widget(), r.title, r.directory);
         d.setOption(QFileDialog::DontUseNativeDialog);
         d.setNameFilters(qtFilters(r.filter));
         d.setDefaultSuffix(r.defaultSuffix);
@@ -101,27 +128,30 @@ public:
     }
 
     std::optional<QString> input(const InputRequest& r) override {
+        const AskingWindow asking;
         bool ok = false;
         const QString text =
-            QInputDialog::getText(toplevel::mainWindow(), r.caption, r.prompt, QLineEdit::Normal, r.text, &ok);
+            QInputDialog::getText(asking.widget(), r.caption, r.prompt, QLineEdit::Normal, r.text, &ok);
         if (!ok) return std::nullopt;
         return text;
     }
 
     std::optional<QString> folder(const FolderRequest& r) override {
+        const AskingWindow asking;
         const QString dir =
-            QFileDialog::getExistingDirectory(toplevel::mainWindow(), r.title, r.directory,
+            QFileDialog::getExistingDirectory(asking.widget(), r.title, r.directory,
                                               QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
         if (dir.isEmpty()) return std::nullopt;
         return dir;
     }
 
     bool print(PrintKind kind, QPrinter* printer) override {
+        const AskingWindow asking;
         if (kind == PrintKind::PageSetup) {
-            QPageSetupDialog d(printer, toplevel::mainWindow());
+            QPageSetupDialog d(printer, asking.widget());
             return d.exec() == QDialog::Accepted;
         }
-        QPrintDialog d(printer, toplevel::mainWindow());
+        QPrintDialog d(printer, asking.widget());
         if (kind == PrintKind::PrinterSetup) d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
         return d.exec() == QDialog::Accepted;
     }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -50,4 +51,18 @@ void clickCell(QTableView* grid, int row, int column) {
     const QPoint p = grid->visualRect(grid->model()->index(row, column)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, p);
     QCoreApplication::processEvents();
+}
+
+void whenShown(const std::function<void(QWidget*)>& user) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, user] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QWidget* focus = QApplication::focusWidget();
+        if (!dialog || !dialog->isVisible() || !focus || focus->window() != dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        user(dialog);
+    });
+    poll->start();
 }

@@ -112,6 +112,25 @@ private slots:
         QCOMPARE(SqlFile(stockFile(program->folders)).rows("SELECT count(*) FROM TOVAR"), QStringList{"0"});
     }
 
+    // A name still being typed in the item grid when the stock window's command runs (the main
+    // window keeps its activation, as with no window manager) is kept, and the item goes into the
+    // next free row.
+    void openCellIsCommittedFirst() {
+        start();
+        fUdaje->show();
+        QApplication::setActiveWindow(fUdaje);
+        QVERIFY(QTest::qWaitForWindowActive(fUdaje));
+        clickCell(fUdaje->sgPolozky, 0, stNazov);
+        type(fUdaje->sgPolozky, QStringLiteral("Vlastná práca"));
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        goodsPage();
+        expectQuantity(dlg(), goodsPrompt, QStringLiteral("2"));
+        clickButton(fPolozky, "btVlozTovar");
+        QCOMPARE(names().mid(0, 3), (QStringList{QStringLiteral("Vlastná práca"), QStringLiteral("Skrutka M6"), {}}));
+        QCOMPARE(fUdaje->typPolozky[1], quint8(PolozkaRucne));
+        QCOMPARE(fUdaje->typPolozky[2], quint8(PolozkaTovar));
+    }
+
     void quantityAndStock_data() {
         QTest::addColumn<QStringList>("answers"); // "<cancel>" closes the box with Cancel
         QTest::addColumn<int>("stockAnswer");     // the answer to the stock question; 0: not asked

@@ -411,6 +411,47 @@ private slots:
         QCOMPARE(w.sqlSklad->field(QStringLiteral("Cena")).text(), QStringLiteral("0,15"));
     }
 
+    // The description box belongs to the stock window that asked: it is centred over it, and the
+    // keys typed after it land in the stock window, not in the main window's control that had the
+    // focus. Run also under a window manager (test_stockwindow_wm), which activates the box's
+    // parent when the box closes.
+    void descriptionBoxBelongsToTheStockWindow() {
+        program = std::make_unique<StartedProgram>([&](TestFolders& f, DialogScript&) { fillStock(f, sample); });
+        file = stockFile(program->folders);
+        fUdaje->show();
+        QVERIFY(QTest::qWaitForWindowActive(fUdaje));
+        fUdaje->edFaktura->setFocus();
+        openStock();
+        QTRY_COMPARE(QApplication::activeWindow(), fPolozky);
+        TfPolozky& w = *fPolozky;
+        w.move(0, 0); // the user moved it off the main window
+        showPage(w.tshTovar);
+        clickCell(w.dbGrid1, 0, 5);
+        type(w.dbGrid1, QStringLiteral("2"));
+        press(w.dbGrid1, Qt::Key_Return);
+        // The real boxes from here on.
+        std::unique_ptr<dialogs::Handler> script = dialogs::setHandler(nullptr);
+        const auto scriptBack = qScopeGuard([&] { dialogs::setHandler(std::move(script)); });
+        QWidget* parent = nullptr;
+        QPoint offCentre;
+        whenShown([&](QWidget* dialog) {
+            parent = dialog->parentWidget();
+            offCentre = dialog->geometry().center() - w.geometry().center();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        const QString editorNumber = fUdaje->edFaktura->text();
+        press(w.dbGrid1, Qt::Key_Down); // leaving the record posts it and asks for the description
+        QCOMPARE(parent, fPolozky);
+        QVERIFY2(offCentre.manhattanLength() < 40, // the window frames may differ a little
+                 qPrintable(QStringLiteral("%1 %2").arg(offCentre.x()).arg(offCentre.y())));
+        QTRY_COMPARE(QApplication::activeWindow(), fPolozky);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("77"));
+        QCoreApplication::processEvents();
+        QCOMPARE(fUdaje->edFaktura->text(), editorNumber);
+        QCOMPARE(QApplication::focusWidget()->window(), fPolozky);
+        QCOMPARE(movements().constLast(), "1|1|-3|" + today + "|-|Zmena užívateľom");
+    }
+
     void newItemIsLoggedWithItsOwnKey() {
         start();
         TfPolozky& w = *fPolozky;

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "platform/clicklabel.h"
+#include "platform/commands.h"
 #include "platform/toolicons.h"
 
 namespace {
@@ -133,12 +134,10 @@ const MenuLine mainMenu[] = {
 } // namespace
 
 void TfUdaje::vytvorMenu() {
-    // Every entry runs its command through the general error report, after an open cell editor
-    // is committed: toolbar buttons take no focus, so the editor is still open when one is clicked.
     const auto entry = [this](QAction* a, const char* name, Command click, Needs needs) {
         a->setObjectName(QLatin1String(name));
         a->setEnabled(needs == Always);
-        connect(a, &QAction::triggered, this, [this, click] { prikaz([this, click] { (this->*click)(); }); });
+        commands::connect(a, &QAction::triggered, this, click);
     };
 
     tbHlavny = addToolBar(QStringLiteral("Nástroje"));
@@ -172,6 +171,6 @@ void TfUdaje::vytvorMenu() {
         }
     }
 
-    connect(btPoradove, &QPushButton::clicked, this, [this] { prikaz([this] { btPoradoveClick(); }); });
-    connect(Label30, &ClickLabel::clicked, this, [this] { prikaz([this] { Label30Click(); }); });
+    commands::connect(btPoradove, &QPushButton::clicked, this, &TfUdaje::btPoradoveClick);
+    commands::connect(Label30, &ClickLabel::clicked, this, &TfUdaje::Label30Click);
 }

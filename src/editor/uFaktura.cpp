@@ -22,12 +22,13 @@
 
 #include "platform/caption.h"
 #include "platform/clicklabel.h"
-#include "platform/dialogs.h"
+#include "platform/commands.h"
 #include "platform/editablecombo.h"
 #include "platform/editingend.h"
 #include "platform/errors.h"
 #include "platform/formgrid.h"
 #include "platform/named.h"
+#include "platform/toplevel.h"
 #include "platform/typinglimit.h"
 
 TfUdaje* fUdaje = nullptr;
@@ -58,12 +59,12 @@ TfUdaje::TfUdaje(QWidget* parent) : QMainWindow(parent) {
     resize(1010, 786);
     if (const QScreen* s = QApplication::primaryScreen())
         move(s->availableGeometry().center() - QPoint(1010 / 2, 786 / 2));
-    dialogs::setParentWindow(this);
+    toplevel::setMainWindow(this);
 }
 
 TfUdaje::~TfUdaje() {
     if (fUdaje == this) fUdaje = nullptr;
-    if (dialogs::parentWindow() == this) dialogs::setParentWindow(nullptr);
+    if (toplevel::mainWindow() == this) toplevel::setMainWindow(nullptr);
 }
 
 void TfUdaje::vytvorOvladace() {
@@ -365,12 +366,6 @@ void TfUdaje::vytvorOvladace() {
     }
 }
 
-void TfUdaje::prikaz(const std::function<void()>& command) {
-    sgPolozky->commitEditor();
-    sgPoznamky->commitEditor();
-    errors::run(command);
-}
-
 void TfUdaje::spojUdalosti() {
     // Every text the document holds marks the invoice as changed, program writes included.
     const QList<QLineEdit*> texts = {
@@ -422,7 +417,7 @@ void TfUdaje::spojUdalosti() {
 
 void TfUdaje::closeEvent(QCloseEvent* e) {
     bool close = false;
-    prikaz([&] { close = fUdajeClose(); });
+    commands::run(this, [&] { close = fUdajeClose(); });
     if (close)
         e->accept();
     else

@@ -3,7 +3,6 @@
 // by name, together with the shared values below.
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "platform/dateedit.h"
@@ -228,9 +227,6 @@ public:
     static void nastavDpi(QImage& bitmapa, int dpi);
     // The PDF file confirmed last in the save dialog, which proposes it next time; empty at first.
     QString poslednyPdf;
-
-    // Runs a command through the general error report, after ending an open cell editor.
-    void prikaz(const std::function<void()>& command);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -11,6 +11,7 @@
 
 #include "editor/uFaktura.h"
 #include "output/zoomsteps.h"
+#include "platform/commands.h"
 #include "platform/deferredfont.h"
 #include "platform/named.h"
 #include "platform/picturebox.h"
@@ -103,13 +104,10 @@ TfNahlad::TfNahlad(QWidget* parent) : QWidget(parent, Qt::Window) {
         move(s->availableGeometry().center() - QPoint(400, 375));
 
     // Zoom and fit draw the main window's invoice: its open cell editor is committed first.
-    auto command = [this](void (TfNahlad::*method)()) {
-        return [this, method] { fUdaje->prikaz([this, method] { (this->*method)(); }); };
-    };
-    connect(tbtnZvacsi, &QToolButton::clicked, this, command(&TfNahlad::tbtnZvacsiClick));
-    connect(tbtnZmensi, &QToolButton::clicked, this, command(&TfNahlad::tbtnZmensiClick));
-    connect(tbtnCale, &QToolButton::clicked, this, command(&TfNahlad::tbtnCaleClick));
-    connect(tbtnTlac, &QToolButton::clicked, this, command(&TfNahlad::tbtnTlacClick));
+    commands::connect(tbtnZvacsi, &QToolButton::clicked, this, &TfNahlad::tbtnZvacsiClick);
+    commands::connect(tbtnZmensi, &QToolButton::clicked, this, &TfNahlad::tbtnZmensiClick);
+    commands::connect(tbtnCale, &QToolButton::clicked, this, &TfNahlad::tbtnCaleClick);
+    commands::connect(tbtnTlac, &QToolButton::clicked, this, &TfNahlad::tbtnTlacClick);
     connect(tbtnZavri, &QToolButton::clicked, this, &TfNahlad::tbtnZavriClick);
     connect(scbHor, &QScrollBar::valueChanged, this, &TfNahlad::scbHorChange);
     connect(scbVertic, &QScrollBar::valueChanged, this, &TfNahlad::scbVerticChange);

@@ -1,12 +1,17 @@
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+
+#include "platform/toplevel.h"
 
 namespace dialogs {
 
@@ -41,11 +46,35 @@ QString defaultCaption(Kind kind) {
     return {};
 }
 
+// The window that asked for a box: the active one (a register window, the preview, another box),
+// else the main window. The box is its child, so it is centred over it and the window manager
+// keeps that window, not the main window, under the box. When the box closes, the window and the
+// control that had its focus get the focus back, so what the user types next lands there.
+class AskingWindow {
+public:
+    AskingWindow()
+        : m_window(QApplication::activeWindow() ? QApplication::activeWindow() : toplevel::mainWindow()),
+          m_control(m_window ? m_window->focusWidget() : nullptr) {}
+    ~AskingWindow() {
+        if (!m_window || !m_window->isVisible()) return;
+        m_window->activateWindow();
+        if (m_control && m_control->isVisible()) m_control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    AskingWindow(const AskingWindow&) = delete;
+    AskingWindow& operator=(const AskingWindow&) = delete;
+    QWidget* widget() const { return m_window; }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_control;
+};
+
 class QtHandler : public Handler {
 public:
     Button message(const Message& m) override {
+        const AskingWindow asking;
         QMessageBox box(iconOf(m.kind), m.caption.isEmpty() ? defaultCaption(m.kind) : m.caption, m.text,
-                        QMessageBox::NoButton, parentWindow());
+                        QMessageBox::NoButton, asking.widget());
         const std::pair<Button, QMessageBox::StandardButton> map[] = {{Yes, QMessageBox::Yes},
                                                                       {No, QMessageBox::No},
                                                                       {Ok, QMessageBox::Ok},
@@ -53,15 +82,26 @@ public:
                                                                       {Abort, QMessageBox::Abort}};
         for (const auto& [ours, qt] : map)
             if (m.buttons & ours) box.addButton(qt);
+        // Escape and the title bar's close give the answer that consents to nothing. Qt would make
+        // the end button (Abort) the Escape button, and Enter would press it once it had the focus;
+        // it answers only a click or its mnemonic.
+        const Button refusal =
+            (m.buttons & Cancel) ? Cancel : (m.buttons & No) ? No : (m.buttons & Ok) ? Ok : NoButton;
+        for (const auto& [ours, qt] : map)
+            if (ours == refusal) box.setEscapeButton(box.button(qt));
+        if (auto* end = qobject_cast<QPushButton*>(box.button(QMessageBox::Abort))) {
+            end->setAutoDefault(false);
+            if (!end->text().contains(QLatin1Char('&'))) end->setText(QLatin1Char('&') + end->text());
+        }
         const int answer = box.exec();
         for (const auto& [ours, qt] : map)
             if (answer == qt) return ours;
-        // Closed by Escape or the title bar: the answer that consents to nothing.
-        return (m.buttons & Cancel) ? Cancel : (m.buttons & No) ? No : (m.buttons & Ok) ? Ok : NoButton;
+        return refusal;
     }
 
     std::optional<QString> file(const FileRequest& r) override {
-        QFileDialog d(parentWindow(), r.title, r.directory);
+        const AskingWindow asking;
+        QFileDialog d(asking.widget(), r.title, r.directory);
         d.setOption(QFileDialog::DontUseNativeDialog);
         d.setNameFilters(qtFilters(r.filter));
         d.setDefaultSuffix(r.defaultSuffix);
@@ -96,27 +136,30 @@ public:
     }
 
     std::optional<QString> input(const InputRequest& r) override {
+        const AskingWindow asking;
         bool ok = false;
         const QString text =
-            QInputDialog::getText(parentWindow(), r.caption, r.prompt, QLineEdit::Normal, r.text, &ok);
+            QInputDialog::getText(asking.widget(), r.caption, r.prompt, QLineEdit::Normal, r.text, &ok);
         if (!ok) return std::nullopt;
         return text;
     }
 
     std::optional<QString> folder(const FolderRequest& r) override {
+        const AskingWindow asking;
         const QString dir =
-            QFileDialog::getExistingDirectory(parentWindow(), r.title, r.directory,
+            QFileDialog::getExistingDirectory(asking.widget(), r.title, r.directory,
                                               QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
         if (dir.isEmpty()) return std::nullopt;
         return dir;
     }
 
     bool print(PrintKind kind, QPrinter* printer) override {
+        const AskingWindow asking;
         if (kind == PrintKind::PageSetup) {
-            QPageSetupDialog d(printer, parentWindow());
+            QPageSetupDialog d(printer, asking.widget());
             return d.exec() == QDialog::Accepted;
         }
-        QPrintDialog d(printer, parentWindow());
+        QPrintDialog d(printer, asking.widget());
         if (kind == PrintKind::PrinterSetup) d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
         return d.exec() == QDialog::Accepted;
     }
@@ -129,11 +172,6 @@ std::unique_ptr<Handler>& current() {
     return h;
 }
 
-QWidget*& parentSlot() {
-    static QWidget* p = nullptr;
-    return p;
-}
-
 } // namespace
 
 std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> h) {
@@ -144,13 +182,6 @@ std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> h) {
 
 Handler& handler() {
     return *current();
-}
-
-void setParentWindow(QWidget* parent) {
-    parentSlot() = parent;
-}
-QWidget* parentWindow() {
-    return parentSlot();
 }
 
 Button message(const QString& caption, const QString& text, Kind kind, Buttons buttons) {

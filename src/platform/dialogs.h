@@ -69,10 +69,6 @@ public:
 std::unique_ptr<Handler> setHandler(std::unique_ptr<Handler> handler);
 Handler& handler();
 
-// The parent for real dialogs (the program's main window once it exists).
-void setParentWindow(QWidget* parent);
-QWidget* parentWindow();
-
 Button message(const QString& caption, const QString& text, Kind kind, Buttons buttons);
 std::optional<QString> file(const FileRequest& r);
 std::optional<QString> input(const QString& caption, const QString& prompt, const QString& text);

@@ -11,10 +11,10 @@
 #include <QToolButton>
 
 #include "editor/uFaktura.h"
+#include "platform/commands.h"
 #include "platform/dataset.h"
 #include "platform/dbwidgets.h"
 #include "platform/dialogs.h"
-#include "platform/errors.h"
 #include "platform/formgrid.h"
 #include "platform/named.h"
 #include "platform/numbers.h"
@@ -93,17 +93,15 @@ TfFaktury::TfFaktury(QWidget* parent)
         fUdaje->idFakturyVDb = 0;
     };
 
-    auto prikaz = [this](void (TfFaktury::*metoda)()) {
-        return [this, metoda] { fUdaje->prikaz([this, metoda] { (this->*metoda)(); }); };
-    };
-    connect(btNovaFaktury, &QToolButton::clicked, this, prikaz(&TfFaktury::btNovaFakturyClick));
-    connect(btPripojFaktury, &QToolButton::clicked, this, prikaz(&TfFaktury::btPripojFakturyClick));
-    connect(btVyber, &QToolButton::clicked, this, prikaz(&TfFaktury::btVyberClick));
-    connect(dbgFaktury, &QAbstractItemView::doubleClicked, this, prikaz(&TfFaktury::btVyberClick));
-    connect(btExit, &QToolButton::clicked, this, prikaz(&TfFaktury::btExitClick));
-    connect(btPrijem, &QPushButton::clicked, this, prikaz(&TfFaktury::btPrijemClick));
-    connect(chbPrehlad, &QCheckBox::toggled, this, prikaz(&TfFaktury::chbPrehladChange));
-    registers::connectSortGroup(rgZorad, sqlFaktury, prikaz(&TfFaktury::rgZoradSelectionChanged));
+    commands::connect(btNovaFaktury, &QToolButton::clicked, this, &TfFaktury::btNovaFakturyClick);
+    commands::connect(btPripojFaktury, &QToolButton::clicked, this, &TfFaktury::btPripojFakturyClick);
+    commands::connect(btVyber, &QToolButton::clicked, this, &TfFaktury::btVyberClick);
+    commands::connect(dbgFaktury, &QAbstractItemView::doubleClicked, this, &TfFaktury::btVyberClick);
+    commands::connect(btExit, &QToolButton::clicked, this, &TfFaktury::btExitClick);
+    commands::connect(btPrijem, &QPushButton::clicked, this, &TfFaktury::btPrijemClick);
+    commands::connect(chbPrehlad, &QCheckBox::toggled, this, &TfFaktury::chbPrehladChange);
+    registers::connectSortGroup(rgZorad, sqlFaktury,
+                                [this] { commands::run(this, [this] { rgZoradSelectionChanged(); }); });
     connect(dbnFaktury, &db::DbNavigator::beforeAction, this, [](db::DbNavigator::Button b) {
         if (b != db::DbNavigator::Delete) return;
         // A warning only: the navigator's own question decides.

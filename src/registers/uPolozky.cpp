@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "editor/uFaktura.h"
+#include "platform/commands.h"
 #include "platform/dataset.h"
 #include "platform/dbwidgets.h"
 #include "platform/dialogs.h"
@@ -263,8 +264,7 @@ void TfPolozky::vytvorSluzby() {
 
 void TfPolozky::spojUdalosti() {
     auto klik = [this](QAbstractButton* b, void (TfPolozky::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this,
-                [this, handler] { prikaz([this, handler] { (this->*handler)(); }); });
+        commands::connect(b, &QAbstractButton::clicked, this, handler);
     };
     klik(btImportPolozky, &TfPolozky::btImportPolozkyClick);
     klik(btNovaSklad, &TfPolozky::btNovaSkladClick);
@@ -276,9 +276,9 @@ void TfPolozky::spojUdalosti() {
     klik(btZmazPraca, &TfPolozky::btZmazPracaClick);
     klik(btZmenaDphTovaru, &TfPolozky::btZmenaDphTovaruClick);
     klik(btZmenaDphSluzby, &TfPolozky::btZmenaDphSluzbyClick);
-    registers::connectSortGroup(rgZorad, sqlSklad, [this] { prikaz([this] { rgZoradChangeBounds(); }); });
+    registers::connectSortGroup(rgZorad, sqlSklad, [this] { commands::run(this, [this] { rgZoradChangeBounds(); }); });
     registers::connectSortGroup(rgZoradSluzby, sqlSluzby,
-                                [this] { prikaz([this] { rgZoradSluzbySelectionChanged(); }); });
+                                [this] { commands::run(this, [this] { rgZoradSluzbySelectionChanged(); }); });
 
     sqlSklad->hooks.beforeInsert = [this](db::Dataset&) { sqlSkladBeforeInsert(); };
     sqlSklad->hooks.afterInsert = [this](db::Dataset&) { sqlSkladAfterInsert(); };
@@ -287,14 +287,6 @@ void TfPolozky::spojUdalosti() {
     sqlSklad->hooks.beforePost = [this](db::Dataset&) { sqlSkladBeforePost(); };
     sqlSklad->hooks.afterPost = [this](db::Dataset&) { sqlSkladAfterPost(); };
     sqlSluzby->hooks.beforePost = [this](db::Dataset&) { sqlSluzbyBeforePost(); };
-}
-
-void TfPolozky::prikaz(const std::function<void()>& command) {
-    errors::run([&] {
-        for (db::DbGrid* g : {dbGrid1, dbgSluzby})
-            g->flushEdits();
-        command();
-    });
 }
 
 void TfPolozky::showEvent(QShowEvent* e) {

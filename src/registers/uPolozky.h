@@ -3,7 +3,6 @@
 // deliveries; inserting an item into the invoice, the mass change of VAT rates and the import of
 // the earlier program's items.
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "platform/database.h"
@@ -109,9 +108,6 @@ private:
     void vytvorTovar();
     void vytvorSluzby();
     void spojUdalosti();
-    // Runs a command of the window under the general error report, the grids' open cell editors
-    // written into their records first.
-    void prikaz(const std::function<void()>& command);
     void zmenDph(db::Dataset& d, int dph);
     void vlozPolozku(db::Dataset& d, bool tovar);
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "editor/uFaktura.h"
+#include "platform/commands.h"
 #include "platform/dataset.h"
 #include "platform/dbf.h"
 #include "platform/dbwidgets.h"
@@ -119,13 +120,11 @@ TfZoznam::TfZoznam(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_databaza = std::make_unique<registers::Binding>(
         zakaznici(), conOdberatel, QList<db::Dataset*>{sqlOdberatel}, stbOdberatel, adresaDbOdberatelov);
 
-    connect(btNovaOdberatel, &QToolButton::clicked, this,
-            [this] { prikaz([this] { btNovaOdberatelClick(); }); });
-    connect(btPripojDat, &QToolButton::clicked, this, [this] { prikaz([this] { btPripojDatClick(); }); });
-    connect(btImportZoznam, &QToolButton::clicked, this,
-            [this] { prikaz([this] { btImportZoznamClick(); }); });
-    connect(btVyber, &QToolButton::clicked, this, [this] { prikaz([this] { btVyberClick(); }); });
-    connect(btExit, &QToolButton::clicked, this, [this] { prikaz([this] { btExitClick(); }); });
+    commands::connect(btNovaOdberatel, &QToolButton::clicked, this, &TfZoznam::btNovaOdberatelClick);
+    commands::connect(btPripojDat, &QToolButton::clicked, this, &TfZoznam::btPripojDatClick);
+    commands::connect(btImportZoznam, &QToolButton::clicked, this, &TfZoznam::btImportZoznamClick);
+    commands::connect(btVyber, &QToolButton::clicked, this, &TfZoznam::btVyberClick);
+    commands::connect(btExit, &QToolButton::clicked, this, &TfZoznam::btExitClick);
 }
 
 TfZoznam::~TfZoznam() {
@@ -173,13 +172,6 @@ void TfZoznam::vytvorMriezku() {
     dbgZoznam = named(new db::DbGrid(this), "dbgZoznam");
     dbgZoznam->setColumns(customers::gridColumns()); // before the dataset: laid out once, with these
     dbgZoznam->setDataset(sqlOdberatel);
-}
-
-void TfZoznam::prikaz(const std::function<void()>& command) {
-    fUdaje->prikaz([this, &command] {
-        dbgZoznam->flushEdits();
-        command();
-    });
 }
 
 void TfZoznam::showEvent(QShowEvent* e) {

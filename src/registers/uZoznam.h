@@ -2,7 +2,6 @@
 // The customer register window: browsing and editing the customers, choosing one into the
 // invoice, storing the invoice's customer, and taking over the customers of the earlier program.
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "platform/database.h"
@@ -63,9 +62,6 @@ protected:
 private:
     void vytvorPrehlad();
     void vytvorMriezku();
-    // Runs a command of this window: what the user typed in an open grid cell goes into the
-    // record first, errors go to the general error report.
-    void prikaz(const std::function<void()>& command);
 
     std::unique_ptr<registers::Binding> m_databaza;
     bool m_umiestnene = false; // placed over the main window at its first showing

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "editor/uFaktura.h"
+#include "platform/commands.h"
 #include "platform/dialogs.h"
-#include "platform/errors.h"
 #include "platform/filenameedit.h"
 #include "platform/named.h"
 #include "platform/pictures.h"
@@ -188,7 +188,7 @@ TfDodavatel::TfDodavatel(QWidget* parent)
         auto* b = named(new QPushButton(text, this), name);
         // Enter in a field confirms nothing: every command is a deliberate click.
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, command] { prikaz(command); });
+        commands::connect(b, &QPushButton::clicked, this, command);
         return b;
     };
     btUlozit = tlacidlo("btUlozit", QStringLiteral(" Uložiť osobné údaje"), &TfDodavatel::btUlozitClick);
@@ -261,11 +261,6 @@ void TfDodavatel::FormCreate() {
 void TfDodavatel::ulozUdaje() {
     dodavatel::zapis(suborDodavatela, udaje());
     zmenaUdajov = false;
-}
-
-void TfDodavatel::prikaz(void (TfDodavatel::*command)()) {
-    sgPoznamky->commitEditor();
-    errors::run([this, command] { (this->*command)(); });
 }
 
 void TfDodavatel::ponukniUlozenie() {

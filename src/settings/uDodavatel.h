@@ -62,8 +62,6 @@ protected:
 private:
     std::array<QLineEdit*, 15> polia() const;
     void nastav(const UdajeDodavatela& u);
-    // Runs a command of a button through the general error report, after ending an open cell edit.
-    void prikaz(void (TfDodavatel::*command)());
     // Offers to save edits made since the last load or save.
     void ponukniUlozenie();
 };

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editor/uFaktura.h"
+#include "platform/commands.h"
 #include "platform/dialogs.h"
 #include "platform/editablecombo.h"
 #include "platform/errors.h"
@@ -104,10 +105,7 @@ TfNastavene::TfNastavene(QWidget* parent) : QDialog(parent ? parent : fUdaje) {
     grid->addWidget(btExit, 4, 1, Qt::AlignRight);
 
     connect(chbInaMena, &QCheckBox::toggled, this, [this] { errors::run([this] { chbInaMenaChange(); }); });
-    connect(btExit, &QPushButton::clicked, this, [this] {
-        sgKurzy->commitEditor();
-        errors::run([this] { btExitClick(); });
-    });
+    commands::connect(btExit, &QPushButton::clicked, this, &TfNastavene::btExitClick);
 }
 
 TfNastavene::~TfNastavene() {

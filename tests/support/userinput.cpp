@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -76,4 +77,18 @@ void addTabDirections() {
     QTest::addColumn<bool>("forward");
     QTest::newRow("Tab") << true;
     QTest::newRow("Shift+Tab") << false;
+}
+
+void whenShown(const std::function<void(QWidget*)>& user) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, user] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QWidget* focus = QApplication::focusWidget();
+        if (!dialog || !dialog->isVisible() || !focus || focus->window() != dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        user(dialog);
+    });
+    poll->start();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 
 class QLineEdit;
 class QTableView;
@@ -24,6 +25,10 @@ void retype(QLineEdit* edit, const QString& text);
 // A key pressed where the focus is; the events it posts (a view commits a cell editor through a
 // queued call) are processed.
 void press(QWidget* fallback, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Plays `user` on the next modal dialog once it is shown and has the focus; polled, so it also
+// reaches a real dialog that runs its own event loop.
+void whenShown(const std::function<void(QWidget*)>& user);
 
 // A click on a cell of a grid (row and column of its model).
 void clickCell(QTableView* grid, int row, int column);

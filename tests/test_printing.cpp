@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -455,6 +456,31 @@ private slots:
         VERIFY_DIALOGS(dlg());
         QVERIFY2(pdfInfo(subor("f.pdf")).value("Page size").startsWith(strana),
                  qPrintable(pdfInfo(subor("f.pdf")).value("Page size")));
+    }
+
+    // The real dialog behind "Nastaviť tlačiareň": the print dialog in set-up mode, whose button
+    // only confirms the printer chosen.
+    void printerSetUpConfirmsWithOk() {
+        spusti();
+        auto skript = dialogs::setHandler(nullptr);
+        QString nadpis;
+        QStringList tlacidla;
+        QTimer zavri;
+        connect(&zavri, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            zavri.stop();
+            nadpis = d->windowTitle();
+            auto* box = d->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) tlacidla << b->text();
+            QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        zavri.start(10);
+        akcia("mnNastavTlac")->trigger();
+        dialogs::setHandler(std::move(skript));
+        QCOMPARE(nadpis, "Nastavenie tlačiarne");
+        QCOMPARE(tlacidla, QStringList{"OK"});
     }
 
     // The print, printer set-up and page set-up dialogs are the toolkit's own: the program's

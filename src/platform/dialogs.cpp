@@ -1,11 +1,13 @@
 #include "platform/dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace dialogs {
@@ -109,7 +111,12 @@ public:
             return d.exec() == QDialog::Accepted;
         }
         QPrintDialog d(printer, parentWindow());
-        if (kind == PrintKind::PrinterSetup) d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
+        if (kind == PrintKind::PrinterSetup) {
+            // Set-up only chooses the printer: its button confirms the choice and prints nothing.
+            d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
+            if (auto* box = d.findChild<QDialogButtonBox*>())
+                if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        }
         return d.exec() == QDialog::Accepted;
     }
 

@@ -43,6 +43,9 @@ void PainterCanvas::setFont(int points, bool bold) {
     f.setPointSize(m_scale.fontPoints(points));
     f.setBold(bold);
     f.setStretch(pageFontStretch);
+    // The program's windows draw unhinted for a quicker start; the page is a document and keeps
+    // its face's own hinting, or its small texts blur in the preview and the PDF picture.
+    f.setHintingPreference(QFont::PreferDefaultHinting);
     m_painter.setFont(f);
 }
 

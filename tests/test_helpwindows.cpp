@@ -176,6 +176,42 @@ private slots:
         VERIFY_DIALOGS(*p.dlg);
     }
 
+    // Under a dark desktop palette, set before the start or changed while the manual is open, the
+    // manual stays black text on white.
+    void manualIsBlackOnWhiteUnderADarkPalette_data() {
+        QTest::addColumn<bool>("predStartom");
+        QTest::newRow("dark desktop at the start") << true;
+        QTest::newRow("desktop turned dark") << false;
+    }
+    void manualIsBlackOnWhiteUnderADarkPalette() {
+        QFETCH(bool, predStartom);
+        const QPalette povodna = QApplication::palette();
+        const auto spat = qScopeGuard([&] { QApplication::setPalette(povodna); });
+        QPalette tmava = povodna;
+        tmava.setColor(QPalette::Window, QColor(40, 40, 40));
+        tmava.setColor(QPalette::Base, QColor(25, 25, 25));
+        tmava.setColor(QPalette::Text, Qt::white);
+        tmava.setColor(QPalette::WindowText, Qt::white);
+        if (predStartom) QApplication::setPalette(tmava);
+        StartedProgram p;
+        fUdaje->mnManual->trigger();
+        if (!predStartom) QApplication::setPalette(tmava);
+        QCoreApplication::processEvents();
+        const QImage obraz = fManual->mManual->viewport()->grab().toImage();
+        int biele = 0, tmave = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) {
+                const int g = qGray(obraz.pixel(x, y));
+                biele += g == 255;
+                tmave += g < 64;
+            }
+        const int vsetky = obraz.width() * obraz.height();
+        // Mostly paper, with its text in black on it.
+        QVERIFY2(biele > vsetky * 8 / 10, qPrintable(QStringLiteral("%1 of %2 white").arg(biele).arg(vsetky)));
+        QVERIFY(tmave > vsetky / 100);
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
     void manualTextHasItsHeadingsInOrder() {
         StartedProgram p;
         const QStringList lines = fManual->mManual->toPlainText().split(QLatin1Char('\n'));

@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSpinBox>
 #include <memory>
 
 #include "editor/uFaktura.h"
+#include "output/pagelayout.h"
 #include "output/paintercanvas.h"
 #include "output/uNahlad.h"
 #include "platform/errors.h"
@@ -35,6 +37,109 @@ int tmave(const QImage& image, int x, int y) {
     return n;
 }
 
+
+// The texts of a page drawn at a scale, each measured alone on a grey picture: the pixels it
+// changes (its white cell and its ink) and its ink, drawn as the page draws it and, for a cell
+// text, also with its cell grown downwards, so a text cut by its cell's bottom shows as ink
+// missing. (A text whose top lies above its cell loses that part by design.)
+class Stopy : public PageCanvas {
+public:
+    struct Stopa {
+        QString text;
+        int y;           // text top in units
+        QRect plocha;    // every pixel it changed
+        QRect atrament;  // its ink
+        int bodov = 0;   // ink pixels as drawn
+        int celych = -1; // ink pixels with the cell grown downwards; -1 for plain text
+    };
+    QList<Stopa> stopy;
+
+    explicit Stopy(float s)
+        : m_scale{s, s, s}, m_obraz(QSize(m_scale.mapX(760), m_scale.mapY(1100)), QImage::Format_RGB32),
+          m_painter(&m_obraz), m_canvas(m_painter, m_scale) {}
+
+    void setFont(int points, bool bold) override { m_canvas.setFont(points, bold); }
+    void setPen(int width) override { m_canvas.setPen(width); }
+    void text(int x, int y, const QString& t) override {
+        stopy << zmeraj(t, y, [&] { m_canvas.text(x, y, t); });
+    }
+    void cellText(int left, int top, int right, int bottom, int textTop, const QString& t) override {
+        Stopa s = zmeraj(t, textTop, [&] { m_canvas.cellText(left, top, right, bottom, textTop, t); });
+        s.celych =
+            zmeraj(t, textTop, [&] { m_canvas.cellText(left, top, right, bottom + 20, textTop, t); }).bodov;
+        stopy << s;
+    }
+    void line(int, int, int, int) override {}
+    void rectangle(int, int, int, int) override {}
+    void fillRect(int, int, int, int) override {}
+    void picture(int, int, int, int, const QImage&) override {}
+
+private:
+    Stopa zmeraj(const QString& t, int y, const std::function<void()>& kresli) {
+        const QRgb seda = qRgb(128, 128, 128);
+        const QRect pas = QRect(0, m_scale.mapY(y) - 4, m_obraz.width(), 48).intersected(m_obraz.rect());
+        m_painter.fillRect(pas, seda);
+        kresli();
+        Stopa s{t, y, {}, {}};
+        for (int r = pas.top(); r <= pas.bottom(); ++r) {
+            const auto* riadok = reinterpret_cast<const QRgb*>(m_obraz.constScanLine(r));
+            for (int x = 0; x < m_obraz.width(); ++x) {
+                if (riadok[x] == seda) continue;
+                s.plocha |= QRect(x, r, 1, 1);
+                if (qGray(riadok[x]) < 120) {
+                    s.atrament |= QRect(x, r, 1, 1);
+                    ++s.bodov;
+                }
+            }
+        }
+        return s;
+    }
+    PageScale m_scale;
+    QImage m_obraz;
+    QPainter m_painter;
+    PainterCanvas m_canvas;
+};
+
+// An invoice whose every label has its value, with amounts in the VAT recapitulation.
+UdajeStrany plnaStrana(bool inaMena) {
+    UdajeStrany u;
+    u.faktura = QStringLiteral("20260001");
+    u.dodavatel = QStringLiteral("Dodávateľ s.r.o.");
+    u.ulicaDod = QStringLiteral("Hlavná 12");
+    u.pscDod = QStringLiteral("811 01");
+    u.mestoDod = QStringLiteral("Bratislava");
+    u.telDod = u.mobilDod = u.faxDod = u.telefonOdb = u.mobilOdb = u.faxOdb = QStringLiteral("0905 123 456");
+    u.mailDod = u.mailOdb = QStringLiteral("info@firma.sk");
+    u.webDod = QStringLiteral("www.firma.sk");
+    u.icoDod = u.icoOdb = QStringLiteral("36123456");
+    u.dicDod = u.dicOdb = QStringLiteral("2023111222");
+    u.icdphDod = u.icdphOdb = QStringLiteral("SK2023111222");
+    u.bankaDod = u.bankaOdb = QStringLiteral("Tatra banka");
+    u.ucetDod = u.ucetOdb = QStringLiteral("2612345678");
+    u.kodDod = u.kodOdb = QStringLiteral("1100");
+    u.swiftDod = QStringLiteral("TATRSKBX");
+    u.ibanDod = u.ibanOdb = QStringLiteral("SK3111000000002612345678");
+    u.doplnujuce = {QStringLiteral("Zapísaná v OR Bratislava I"), QStringLiteral("vložka 1/B")};
+    u.menoOdb = QStringLiteral("Odberateľ a.s.");
+    u.ulicaOdb = QStringLiteral("Dlhá 5");
+    u.pscOdb = QStringLiteral("010 01");
+    u.mestoOdb = QStringLiteral("Žilina");
+    u.datVyst = QStringLiteral("13.12.2026");
+    u.datSplat = QStringLiteral("27.12.2026");
+    u.platba = QStringLiteral("Prevodom");
+    u.variab = QStringLiteral("20260001");
+    u.konst = QStringLiteral("0308");
+    u.specif = QStringLiteral("12");
+    u.polozky[1] = {"55", "Skrutka", "200", "ks", "12,5", "20", "0", "5"};
+    u.polozky[2] = {"56", "Matica", "10", "ks", "1234,5", "10", "0", ""};
+    u.inaMena = inaMena;
+    u.dualne = true;
+    u.euro = 25.5;
+    u.kodMeny = QStringLiteral("CZK");
+    u.datPlnenie = QStringLiteral("13.12.2026");
+    u.poznamka = QStringLiteral("Ďakujeme");
+    return u;
+}
 } // namespace
 
 class TestInvoicePage : public QObject {
@@ -258,6 +363,35 @@ private slots:
         QCOMPARE(page.pixel(m.mapX(20), m.mapY(600)), qRgb(255, 255, 255));
         QCOMPARE(tmave(page, m.mapX(300), m.mapY(60)), thin);  // supplier box
         QCOMPARE(tmave(page, m.mapX(600), m.mapY(60)), thick); // customer box
+    }
+
+    // Whatever the scale, a label ends before its value's white cell begins, texts on one line
+    // keep apart, and no cell cuts its text.
+    void textsKeepApartAtEveryScale_data() {
+        QTest::addColumn<float>("s");
+        QTest::addColumn<bool>("inaMena");
+        for (float s : {1.0f, 1.178f, 1.2f, 1.44f, 1.5f})
+            for (bool inaMena : {false, true})
+                QTest::addRow("%g %s", double(s), inaMena ? "CZK" : "euro") << s << inaMena;
+    }
+    void textsKeepApartAtEveryScale() {
+        QFETCH(float, s);
+        QFETCH(bool, inaMena);
+        UdajeStrany u = plnaStrana(inaMena);
+        Stopy c(s);
+        kresliStranu(c, u);
+        QStringList zrazky;
+        for (qsizetype i = 0; i < c.stopy.size(); ++i) {
+            const auto& a = c.stopy[i];
+            if (a.celych >= 0 && a.bodov != a.celych)
+                zrazky << QStringLiteral("\"%1\" cut: %2 of %3").arg(a.text).arg(a.bodov).arg(a.celych);
+            for (qsizetype j = i + 1; j < c.stopy.size(); ++j) {
+                const auto& b = c.stopy[j];
+                if (a.y == b.y && a.atrament.intersects(b.plocha))
+                    zrazky << QStringLiteral("\"%1\" under \"%2\"").arg(a.text, b.text);
+            }
+        }
+        QVERIFY2(zrazky.isEmpty(), qPrintable(zrazky.join(QStringLiteral("; "))));
     }
 
     void halfUnitsRoundToEvenOnThePicture() {

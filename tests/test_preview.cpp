@@ -278,6 +278,37 @@ private slots:
         fNahlad->tbtnCale->click();
         VERIFY_DIALOGS(*dlg);
     }
+
+    // The preview's picture holds one pixel to each of the screen's device pixels at the page's
+    // size in the window's own pixels; the PDF's picture keeps one pixel to each of its own. CTest
+    // runs this also at a device pixel ratio of 2.
+    void pictureAtTheScreensPixelRatio() {
+        const qreal pomer = fNahlad->devicePixelRatioF();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(pomer, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        auto over = [](qreal ocakavanyPomer, QSize velkost) {
+            const QImage& obraz = fNahlad->Platno->picture();
+            QCOMPARE(obraz.devicePixelRatio(), ocakavanyPomer);
+            QCOMPARE(obraz.size(), (QSizeF(velkost) * ocakavanyPomer).toSize());
+            QCOMPARE(fNahlad->Platno->size(), velkost);
+            // The page fills the whole picture: the footer line lies at its place in device pixels.
+            const int y = qRound(PageScale{1, 1, 1}.mapY(1034) * obraz.height() / 1100.0);
+            int tmavych = 0;
+            for (int r = y - 2; r <= y + 2; ++r)
+                tmavych += qGray(obraz.pixel(obraz.width() / 2, r)) < 128;
+            QVERIFY(tmavych > 0);
+        };
+        fUdaje->findChild<QAction*>("dtVytvor")->trigger();
+        over(pomer, QSize(760, 1100));
+        QTest::mouseClick(fNahlad->tbtnZvacsi, Qt::LeftButton);
+        over(pomer, QSize(912, 1320));
+
+        ScriptedDialogs dlg;
+        dlg->file(std::nullopt);
+        fUdaje->findChild<QAction*>("btPdf")->trigger();
+        VERIFY_DIALOGS(*dlg);
+        over(1, QSize(895, 1296));
+    }
 };
 
 QTEST_MAIN(TestPreview)

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -403,16 +404,23 @@ private slots:
         VERIFY_DIALOGS(dlg());
     }
 
-    void pageThatCannotBeDrawnStartsNoJob() {
-        spusti();
-        akoVystavena(*fUdaje);
+    // A page that cannot be drawn stops the command before the print dialog and before the steps:
+    // the new invoice is neither stored, nor its number recorded, nor its goods written off.
+    void pageThatCannotBeDrawnIssuesNothing() {
+        program = programSRegistrami();
+        faktura(*fUdaje, "2024001", {{{"7", "Skrutka", "4", "ks", "0,5", "20", "0", "0"}, 1}});
         fNastavene->chbLogoTlac->setChecked(true);
+        fUdaje->cestaLogo = program->folders.inProgram("logo.png");
         TestFolders::write(fUdaje->cestaLogo, "no picture");
-        dlg().print(PrintKind::Print, true, doSuboru("f.pdf")).errorReport("logo.png");
+        dlg().errorReport("Obrázok \"" + fUdaje->cestaLogo + "\" sa nedá načítať.");
         akcia("btTlac")->trigger();
         VERIFY_DIALOGS(dlg());
-        QVERIFY(!QFile::exists(subor("f.pdf")));
         QCOMPARE(fUdaje->tlaciaren().printerState(), QPrinter::Idle);
+        QCOMPARE(faktury("SELECT count(*) FROM Faktury"), QStringList{"0"});
+        QCOMPARE(TestFolders::read(program->folders.inProgram("oldcislo.ini")), "2023999\r\n");
+        QCOMPARE(sklad("SELECT count(*) FROM TOVAR"), QStringList{"0"});
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"100"});
+        QVERIFY(fUdaje->dataZmenene);
     }
 
     void setUpDialogsChangeTheNextJob_data() {
@@ -448,6 +456,31 @@ private slots:
         VERIFY_DIALOGS(dlg());
         QVERIFY2(pdfInfo(subor("f.pdf")).value("Page size").startsWith(strana),
                  qPrintable(pdfInfo(subor("f.pdf")).value("Page size")));
+    }
+
+    // The real dialog behind "Nastaviť tlačiareň": the print dialog in set-up mode, whose button
+    // only confirms the printer chosen.
+    void printerSetUpConfirmsWithOk() {
+        spusti();
+        auto skript = dialogs::setHandler(nullptr);
+        QString nadpis;
+        QStringList tlacidla;
+        QTimer zavri;
+        connect(&zavri, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            zavri.stop();
+            nadpis = d->windowTitle();
+            auto* box = d->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) tlacidla << b->text();
+            QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        zavri.start(10);
+        akcia("mnNastavTlac")->trigger();
+        dialogs::setHandler(std::move(skript));
+        QCOMPARE(nadpis, "Nastavenie tlačiarne");
+        QCOMPARE(tlacidla, QStringList{"OK"});
     }
 
     // The print, printer set-up and page set-up dialogs are the toolkit's own: the program's

@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QToolBar>
 
+#include "output/paintercanvas.h"
 #include "platform/caption.h"
 #include "platform/deferredicon.h"
 #include "platform/programstyle.h"
@@ -273,6 +274,21 @@ private slots:
                                     .arg(b.height())));
             QVERIFY(qAbs(darkest(byCaption) - darkest(byLabel)) <= 24);
         }
+    }
+
+    // The program's look draws its windows unhinted; the invoice page, a document, keeps its
+    // face's own hinting on every canvas. Last here: the look stays for the rest of the process.
+    void pageKeepsItsHintingUnderTheProgramLook() {
+        useProgramLook();
+        QImage strana(100, 100, QImage::Format_RGB32);
+        QPainter painter(&strana);
+        PainterCanvas c(painter, PageScale{1.178f, 1.178f, 1.178f});
+        for (bool bold : {false, true}) {
+            c.setFont(8, bold);
+            QCOMPARE(painter.font().hintingPreference(), QFont::PreferDefaultHinting);
+        }
+        QLineEdit okno;
+        QCOMPARE(okno.font().hintingPreference(), QFont::PreferNoHinting);
     }
 };
 

@@ -116,7 +116,10 @@ void TfUdaje::kresliFakturu(PageCanvas& c, Vydanie v) {
 
 void TfUdaje::kresliFakturu(float s) {
     const PageScale mierka{s, s, s};
-    QImage& obraz = fNahlad->Platno->newPicture(QSize(mierka.mapX(760), mierka.mapY(1100)));
+    // The preview's page is as sharp as the screen's own text: one picture pixel to each device
+    // pixel. The PDF carries its picture at its own size, one pixel to each.
+    const qreal pomer = tlacDoPdf ? 1.0 : fNahlad->Platno->devicePixelRatioF();
+    QImage& obraz = fNahlad->Platno->newPicture(QSize(mierka.mapX(760), mierka.mapY(1100)), pomer);
     // Points become pixels at 96 per inch whatever the screen, so the page keeps its proportions.
     obraz.setDotsPerMeterX(3780);
     obraz.setDotsPerMeterY(3780);

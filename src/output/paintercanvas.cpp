@@ -1,5 +1,7 @@
 #include "output/paintercanvas.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 
 namespace {
@@ -40,9 +42,18 @@ PainterCanvas::PainterCanvas(QPainter& painter, PageScale scale) : m_painter(pai
 void PainterCanvas::setFont(int points, bool bold) {
     QFont f(pageFont);
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(m_scale.fontPoints(points));
+    const int body = m_scale.fontPoints(points);
+    f.setPointSize(body);
     f.setBold(bold);
-    f.setStretch(pageFontStretch);
+    // Round(scale x points) runs ahead of the positions at some scales (9 points at 1.178 become
+    // 11, not 10.6), and a label then reaches under its value's white cell. The face is narrowed
+    // or widened by what the rounding added or took, so each text keeps the width the positions
+    // around it expect.
+    const double exact = double(m_scale.font) * points;
+    f.setStretch(int(num::roundHalfEven(pageFontStretch * exact / std::max(body, 1))));
+    // The program's windows draw unhinted for a quicker start; the page is a document and keeps
+    // its face's own hinting, or its small texts blur in the preview and the PDF picture.
+    f.setHintingPreference(QFont::PreferDefaultHinting);
     m_painter.setFont(f);
 }
 
@@ -69,8 +80,9 @@ void PainterCanvas::cellText(int left, int top, int right, int bottom, int textT
     const QFontMetrics fm = m_painter.fontMetrics();
     m_painter.save();
     m_painter.setClipRect(cell);
-    m_painter.drawText(cell.x() + cell.width() - fm.horizontalAdvance(text),
-                       m_scale.mapY(textTop) + fm.ascent(), text);
+    // A body rounded up may push the baseline out of a low cell; it stays on the cell's last row.
+    const int baseline = std::min(m_scale.mapY(textTop) + fm.ascent(), cell.bottom());
+    m_painter.drawText(cell.x() + cell.width() - fm.horizontalAdvance(text), baseline, text);
     m_painter.restore();
 }
 

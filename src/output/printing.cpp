@@ -42,16 +42,16 @@ QPrinter& TfUdaje::tlaciaren() {
 
 void TfUdaje::btTlacClick() {
     if (!kontrola()) return;
+    // A page that cannot be drawn whole (a cell that is no number, a picture file that is none)
+    // stops here, before the dialog and before the steps issue the invoice: an issued invoice is
+    // one that went out. A job once begun goes to the printer too, since Qt's PDF and CUPS
+    // printers cannot abort it.
+    Naprazdno skuska;
+    kresliFakturu(skuska, Vydanie::Tlac);
     QPrinter& p = tlaciaren();
     if (!dialogs::print(dialogs::Handler::PrintKind::Print, &p)) return;
     DokladEditora doklad(*this);
     if (!krokyPredVystupom(doklad, spravyTlace())) return;
-
-    // A job once begun goes to the printer: Qt's PDF and CUPS printers cannot abort it. A page
-    // that cannot be drawn whole (a cell that is no number, a picture file that is none) stops
-    // here, before the job begins.
-    Naprazdno skuska;
-    kresliFakturu(skuska, Vydanie::Tlac);
 
     // The printable area as the printer chosen in the dialog has it.
     const PageScale mierka = mierkaTlace(QSize(p.width(), p.height()));

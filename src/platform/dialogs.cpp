@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -160,7 +161,12 @@ public:
             return d.exec() == QDialog::Accepted;
         }
         QPrintDialog d(printer, asking.widget());
-        if (kind == PrintKind::PrinterSetup) d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
+        if (kind == PrintKind::PrinterSetup) {
+            // Set-up only chooses the printer: its button confirms the choice and prints nothing.
+            d.setWindowTitle(QStringLiteral("Nastavenie tlačiarne"));
+            if (auto* box = d.findChild<QDialogButtonBox*>())
+                if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        }
         return d.exec() == QDialog::Accepted;
     }
 

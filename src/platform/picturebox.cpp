@@ -6,8 +6,9 @@
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
-QImage& PictureBox::newPicture(QSize size) {
-    m_picture = QImage(size, QImage::Format_RGB32);
+QImage& PictureBox::newPicture(QSize size, qreal pixelRatio) {
+    m_picture = QImage((QSizeF(size) * pixelRatio).toSize(), QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(pixelRatio);
     resize(size);
     update();
     return m_picture;
@@ -17,7 +18,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (m_picture.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(QPoint(0, 0), m_picture.size().scaled(size(), Qt::KeepAspectRatio)), m_picture);
+    const QSize logical = m_picture.deviceIndependentSize().toSize();
+    p.drawImage(QRect(QPoint(0, 0), logical.scaled(size(), Qt::KeepAspectRatio)), m_picture);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {

@@ -11,8 +11,9 @@ public:
 
     const QImage& picture() const { return m_picture; }
     // Replaces the picture by a new one of this size, not yet drawn, and takes its size. The
-    // caller draws into it; the box shows it at its next paint.
-    QImage& newPicture(QSize size);
+    // picture holds pixelRatio device pixels to each of the size's pixels, and a painter on it
+    // draws in the size's pixels. The caller draws into it; the box shows it at its next paint.
+    QImage& newPicture(QSize size, qreal pixelRatio = 1);
 
 signals:
     void mousePressed(Qt::MouseButton button, QPoint at);

@@ -28,8 +28,11 @@ TfManual::TfManual(QWidget* parent) : QWidget(parent, Qt::Window) {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(13);
     setFontWhenPolished(mManual, f);
+    // Black text on white paper whatever the desktop's colours: a dark desktop's background under
+    // the black text would leave it unreadable.
     QPalette p = mManual->palette();
     p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
     mManual->setPalette(p);
     mManual->setPlainText(textManualu());
 

@@ -164,6 +164,25 @@ private slots:
                               QString(4093, QLatin1Char('y')) + QStringLiteral("€")}));
         QCOMPARE(textfiles::regularFileSize(path), 4091 + 6 + 2 + 4093 + 3);
     }
+
+    // A write that fails on its way to the disk throws and leaves the old file whole, with no
+    // temporary file beside it: a small file that stays in the writer's buffer as well as one
+    // larger than the buffer.
+    void aFailedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << 300;
+        QTest::newRow("larger than the buffer") << 40000;
+    }
+    void aFailedWriteKeepsTheOldFile() {
+        QFETCH(int, size);
+        TestFolders folders;
+        const QString path = folders.inWork(QStringLiteral("oldcislo.ini"));
+        const QByteArray old = randomBytes(334);
+        TestFolders::write(path, old);
+        QVERIFY(throwsOnAFullDisk(100, [&] { textfiles::writeBytes(path, QByteArray(size, 'n')); }));
+        QCOMPARE(TestFolders::read(path), old);
+        QCOMPARE(folders.workEntries(QDir::Files | QDir::Hidden), QStringList{"oldcislo.ini"});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextFiles)

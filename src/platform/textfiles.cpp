@@ -185,15 +185,24 @@ QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding
     return lines;
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw FileError(writeError(path, f.errorString()));
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
+StagedFile::StagedFile(const QString& path, const QByteArray& bytes) : m_path(path), m_file(path) {
+    if (!m_file.open(QIODevice::WriteOnly)) throw FileError(writeError(path, m_file.errorString()));
+    // QSaveFile keeps a small file's bytes in its buffer, so write() reports them all written, and
+    // commit() renames the file over the old one even when emptying that buffer failed (a full
+    // disk). Every byte is flushed and checked here, and the old file is kept on any failure.
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || m_file.error() != QFileDevice::NoError) {
+        const QString reason = m_file.errorString();
+        m_file.cancelWriting();
         throw FileError(writeError(path, reason));
     }
-    if (!f.commit()) throw FileError(writeError(path, f.errorString()));
+}
+
+void StagedFile::commit() {
+    if (!m_file.commit()) throw FileError(writeError(m_path, m_file.errorString()));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    StagedFile(path, bytes).commit();
 }
 
 QString oneLine(QString value) {

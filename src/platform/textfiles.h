@@ -111,5 +111,9 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // The error text of a file that could not be opened, read or written.
 QString openError(const QString& path, const QString& reason);
 QString writeError(const QString& path, const QString& reason);
+// The reason of a failed write: for the common causes (no space, no permission, a read-only disk,
+// a name too long, a missing folder) said in Slovak with the system's text after it in
+// parentheses; otherwise the system's text alone.
+QString writeReason(int errorNumber, const QString& systemText);
 
 } // namespace textfiles

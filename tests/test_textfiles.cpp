@@ -184,6 +184,23 @@ private slots:
         QCOMPARE(folders.workEntries(QDir::Files | QDir::Hidden), QStringList{"oldcislo.ini"});
     }
 
+    // A staged file takes the old file's place only at commit; dropped before, it leaves the old
+    // file and nothing beside it.
+    void aStagedFileReplacesTheOldOneAtCommit() {
+        TestFolders folders;
+        const QString path = folders.inWork(QStringLiteral("f.pdf"));
+        TestFolders::write(path, "old");
+        {
+            textfiles::StagedFile dropped(path, "dropped");
+            QCOMPARE(TestFolders::read(path), QByteArray("old"));
+        }
+        QCOMPARE(folders.workEntries(QDir::Files | QDir::Hidden), QStringList{"f.pdf"});
+        QCOMPARE(TestFolders::read(path), QByteArray("old"));
+        textfiles::StagedFile kept(path, "new");
+        kept.commit();
+        QCOMPARE(TestFolders::read(path), QByteArray("new"));
+    }
+
     // A write that fails for a common cause says it in Slovak, the system's text after it.
     void aFailedWriteGivesItsCause_data() {
         QTest::addColumn<QString>("name");

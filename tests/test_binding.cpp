@@ -11,9 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
@@ -187,26 +185,6 @@ void expectConnectQuestion(DialogScript& d, const Reg& r, dialogs::Button answer
 void expectActive(DialogScript& d, const Reg& r, const QString& path) {
     d.message("ZORVAN", r.active + path, Kind::Information, dialogs::Ok, dialogs::Ok);
 }
-
-// Makes the program's writes fail beyond a size for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 using Prepare = std::function<void(TestFolders&, DialogScript&)>;
 

@@ -463,6 +463,32 @@ private slots:
         QCOMPARE(w().edFaktura->text(), QStringLiteral("iné"));
     }
 
+    // Saving a bound file on a full disk: the report, the old file whole, the invoice still unsaved
+    // under its caption, and no number recorded.
+    void saveOnAFullDiskKeepsTheFileAndTheChanges() {
+        start(true, false);
+        TestFolders::write(folders().inProgram("oldcislo.ini"), "10\r\n");
+        w().lnaposledy->setText(QStringLiteral("10"));
+        edited();
+        const QString path = folders().inWork("f.fak");
+        script().file(path, ulozenie);
+        w().sbUlozFak->trigger();
+        const QByteArray saved = TestFolders::read(path);
+        w().edMenoOdb->setText(QStringLiteral("Iný odberateľ"));
+        w().edFaktura->setText(QStringLiteral("11"));
+        script().errorReport(path);
+        {
+            FileSizeLimit fullDisk(10);
+            w().sbUlozFak->trigger();
+        }
+        VERIFY_DIALOGS(script());
+        QCOMPARE(TestFolders::read(path), saved);
+        QVERIFY(w().dataZmenene);
+        QCOMPARE(w().windowTitle(), QStringLiteral("Z O R V A N - ") + path);
+        QCOMPARE(TestFolders::read(folders().inProgram("oldcislo.ini")), QByteArray("2024015\r\n"));
+        QCOMPARE(w().lnaposledy->text(), QStringLiteral("2024015"));
+    }
+
     // A write that fails is reported and changes nothing the write would have changed.
     void aFailedWriteIsReportedAndLeavesTheFlags() {
         start(true, false);

@@ -2,14 +2,22 @@
 // symbol taken from the invoice number.
 #include <QtTest>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QToolButton>
 #include <QPushButton>
 
 #include "editor/uFaktura.h"
 #include "platform/clicklabel.h"
+#include "registers/uDoklady.h"
 #include "support/dialogscript.h"
+#include "support/document.h"
 #include "support/environment.h"
+#include "support/invoiceregister.h"
+#include "support/registerfiles.h"
+#include "support/userinput.h"
 
 using dialogs::Kind;
 
@@ -80,6 +88,83 @@ private slots:
         VERIFY_DIALOGS(*p.dlg);
         QCOMPARE(fUdaje->edFaktura->text(), next.isEmpty() ? QStringLiteral("2026/X") : next);
         QCOMPARE(fUdaje->lnaposledy->text(), last);
+    }
+
+    // Storing, printing, exporting or saving an invoice loaded from the register or opened from a
+    // file never takes the last used number back; a new invoice typed lower still records it.
+    void anOlderInvoiceNeverLowersTheLastNumber_data() {
+        QTest::addColumn<QString>("origin");  // "register", "file" or "new"
+        QTest::addColumn<QString>("command"); // "store", "print", "pdf" or "save"
+        QTest::addColumn<QString>("cislo");   // the invoice's number (the register holds 20260001)
+        QTest::addColumn<QString>("last");    // the last used number afterwards
+        for (const char* command : {"store", "print", "pdf", "save"}) {
+            QTest::addRow("from the register, %s", command) << "register" << command << "20260001" << "20260005";
+            QTest::addRow("from a file, %s", command) << "file" << command << "20260002" << "20260005";
+            QTest::addRow("new, %s", command) << "new" << command << "20260003" << "20260003";
+        }
+        QTest::newRow("from a file past the last: moves forward") << "file" << "save" << "20260007" << "20260007";
+        QTest::newRow("from a file, no whole number: order unknown")
+            << "file" << "save" << "2026/2" << "20260005";
+    }
+    void anOlderInvoiceNeverLowersTheLastNumber() {
+        QFETCH(QString, origin);
+        QFETCH(QString, command);
+        QFETCH(QString, cislo);
+        QFETCH(QString, last);
+        auto p = programSRegistrami([](TestFolders& f, DialogScript&) {
+            TestFolders::write(f.inProgram("oldcislo.ini"), "20260005\r\n");
+            SqlFile(f.inProgram("DB/doklady.db"))
+                .exec("INSERT INTO Faktury (Doklad, Meno_odb) VALUES ('20260001', 'Odberateľ s.r.o.')");
+        });
+        TfUdaje& w = *fUdaje;
+        w.show();
+        DialogScript& dlg = *p->dlg;
+        const QString fak = p->folders.inWork("f.fak");
+        if (origin == "register") {
+            w.btDatabaza->trigger();
+            QTest::mouseClick(fFaktury->btVyber, Qt::LeftButton);
+        } else if (origin == "file") {
+            faktura(w, cislo);
+            dlg.file(fak);
+            w.MenuItem4->trigger();
+            TestFolders::write(p->folders.inProgram("oldcislo.ini"), "20260005\r\n");
+            dlg.file(fak);
+            w.MenuItem20->trigger();
+            w.MenuItem2->trigger();
+        } else {
+            faktura(w, cislo);
+        }
+        QCOMPARE(w.edFaktura->text(), cislo);
+        QCOMPARE(w.lnaposledy->text(), "20260005");
+        polozka(w, 1, riadokZaEuro("", "Práca", "2"));
+        retype(w.edPoznamka, QStringLiteral("Zmenená"));
+        QVERIFY(w.dataZmenene);
+        // The output stores the changed invoice first, and then offers the stock check.
+        const auto kontrolaOdpisu = [&] {
+            dlg.message("ZORVAN", "Chcete vykonať kontrolu odpisu skladových položiek?",
+                        dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Cancel);
+        };
+        if (command == "store") {
+            ulozTlacidlom(dlg);
+        } else if (command == "print") {
+            dlg.print(dialogs::Handler::PrintKind::Print, true, [&](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(p->folders.inWork("tlac.pdf"));
+            });
+            kontrolaOdpisu();
+            w.btTlac->trigger();
+        } else if (command == "pdf") {
+            dlg.file(p->folders.inWork("f.pdf"));
+            kontrolaOdpisu();
+            w.btPdf->trigger();
+        } else {
+            if (origin != "file") dlg.file(fak);
+            w.sbUlozFak->trigger();
+        }
+        VERIFY_DIALOGS(dlg);
+        QVERIFY(!w.dataZmenene);
+        QCOMPARE(w.lnaposledy->text(), last);
+        QCOMPARE(TestFolders::read(p->folders.inProgram("oldcislo.ini")), last.toUtf8() + "\r\n");
     }
 
     void variableSymbolFromTheNumber_data() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "settings/uNastavene.h"
 #include "support/document.h"
 #include "support/environment.h"
+#include "support/invoiceregister.h"
 #include "support/pdftools.h"
 
 namespace {
@@ -292,6 +294,7 @@ private slots:
         akcia("mnPDF")->trigger();
         VERIFY_DIALOGS(dlg());
         QVERIFY(!QFile::exists(subor("odpis.pdf")));
+        QCOMPARE(program->folders.workEntries(QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(!fUdaje->tlacDoPdf);
         QCOMPARE(fUdaje->poslednyPdf, subor("odpis.pdf"));
         akcia("dtVytvor")->trigger();
@@ -347,6 +350,26 @@ private slots:
         QVERIFY(!fUdaje->tlacDoPdf);
         QCOMPARE(program->folders.workEntries(), QStringList{"priečinok"});
         QVERIFY(QDir(subor("priečinok")).isEmpty());
+    }
+
+    // A file that cannot be written stops the export before the invoice is issued: nothing stored,
+    // no number recorded, no goods written off.
+    void fileThatCannotBeWrittenIssuesNothing_data() { fileThatCannotBeWrittenIsReported_data(); }
+    void fileThatCannotBeWrittenIssuesNothing() {
+        QFETCH(QString, name);
+        program = programSRegistrami();
+        QDir(program->folders.workDir()).mkdir("priečinok");
+        faktura(*fUdaje, "2024100", {{riadokZaEuro("7", "Skrutka", "5"), PolozkaTovar}});
+        fUdaje->stavFaktury = 1;
+        dlg().file(subor(name)).errorReport(subor(name));
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(faktury("SELECT COUNT(*) FROM Faktury"), QStringList{"0"});
+        QCOMPARE(TestFolders::read(program->folders.inProgram("oldcislo.ini")), QByteArray("2023999\r\n"));
+        QCOMPARE(fUdaje->lnaposledy->text(), QStringLiteral("2023999"));
+        QCOMPARE(sklad("SELECT COUNT(*) FROM TOVAR"), QStringList{"0"});
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"100"});
+        QVERIFY(fUdaje->dataZmenene);
     }
 
     void markedPictureRecordsItsResolution_data() {

@@ -386,6 +386,25 @@ private slots:
                      QByteArray("41\r\n"));
     }
 
+    // Exit on a full disk: the report instead of a silent close, and oldcislo.ini whole.
+    void exitOnAFullDiskReportsAndKeepsOldcislo() {
+        StartedProgram p([](TestFolders& f, DialogScript&) {
+            TestFolders::write(f.inProgram(QStringLiteral("oldcislo.ini")), "20260000\r\n");
+        });
+        fUdaje->show();
+        fUdaje->lnaposledy->setText(QStringLiteral("20260001"));
+        expectExit(*p.dlg, dialogs::Ok);
+        p.dlg->errorReport(QStringLiteral("oldcislo.ini"));
+        {
+            FileSizeLimit fullDisk(4);
+            fUdaje->btExit->trigger();
+        }
+        VERIFY_DIALOGS(*p.dlg);
+        QVERIFY(fUdaje->isVisible());
+        QCOMPARE(TestFolders::read(p.folders.inProgram(QStringLiteral("oldcislo.ini"))),
+                 QByteArray("20260000\r\n"));
+    }
+
     void oldcisloThatCannotBeWrittenKeepsTheWindowOpen() {
         TestFolders folders;
         folders.writeSupplier(sampleSupplier());

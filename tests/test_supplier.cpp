@@ -737,6 +737,29 @@ private slots:
         VERIFY_DIALOGS(*p.dlg);
     }
 
+    // Saving on a full disk: the report, and dodavatel.ini keeps every byte.
+    void saveOnAFullDisk() {
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
+        const QByteArray before = fileBytes(p.folders);
+        QVERIFY(inWindow(
+            p,
+            [&](TfDodavatel& w) {
+                retype(w.edUlicaDod, QStringLiteral("Nová 5"));
+                {
+                    FileSizeLimit fullDisk(before.size() / 2);
+                    QTest::mouseClick(w.btUlozit, Qt::LeftButton);
+                }
+                QVERIFY(w.zmenaUdajov);
+                w.close();
+            },
+            [](DialogScript& d) {
+                expectSaveQuestion(d, dialogs::Ok);
+                d.errorReport(QStringLiteral("dodavatel.ini"));
+            }));
+        VERIFY_DIALOGS(*p.dlg);
+        QCOMPARE(fileBytes(p.folders), before);
+    }
+
     // The window's controls and texts as the user meets them.
     void looksAsDesigned() {
         Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });

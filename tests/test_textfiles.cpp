@@ -164,6 +164,84 @@ private slots:
                               QString(4093, QLatin1Char('y')) + QStringLiteral("€")}));
         QCOMPARE(textfiles::regularFileSize(path), 4091 + 6 + 2 + 4093 + 3);
     }
+
+    // A write that fails on its way to the disk throws and leaves the old file whole, with no
+    // temporary file beside it: a small file that stays in the writer's buffer as well as one
+    // larger than the buffer.
+    void aFailedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << 300;
+        QTest::newRow("larger than the buffer") << 40000;
+    }
+    void aFailedWriteKeepsTheOldFile() {
+        QFETCH(int, size);
+        TestFolders folders;
+        const QString path = folders.inWork(QStringLiteral("oldcislo.ini"));
+        const QByteArray old = randomBytes(334);
+        TestFolders::write(path, old);
+        QVERIFY(throwsOnAFullDisk(100, [&] { textfiles::writeBytes(path, QByteArray(size, 'n')); }));
+        QCOMPARE(TestFolders::read(path), old);
+        QCOMPARE(folders.workEntries(QDir::Files | QDir::Hidden), QStringList{"oldcislo.ini"});
+    }
+
+    // A staged file takes the old file's place only at commit; dropped before, it leaves the old
+    // file and nothing beside it.
+    void aStagedFileReplacesTheOldOneAtCommit() {
+        TestFolders folders;
+        const QString path = folders.inWork(QStringLiteral("f.pdf"));
+        TestFolders::write(path, "old");
+        {
+            textfiles::StagedFile dropped(path, "dropped");
+            QCOMPARE(TestFolders::read(path), QByteArray("old"));
+        }
+        QCOMPARE(folders.workEntries(QDir::Files | QDir::Hidden), QStringList{"f.pdf"});
+        QCOMPARE(TestFolders::read(path), QByteArray("old"));
+        textfiles::StagedFile kept(path, "new");
+        kept.commit();
+        QCOMPARE(TestFolders::read(path), QByteArray("new"));
+    }
+
+    // A write that fails for a common cause says it in Slovak, the system's text after it.
+    void aFailedWriteGivesItsCause_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("folder missing") << "chýba/oldcislo.ini" << ENOENT << "priečinok neexistuje";
+        QTest::newRow("name too long")
+            << QString(300, QLatin1Char('n')) << ENAMETOOLONG << "názov súboru je príliš dlhý";
+    }
+    void aFailedWriteGivesItsCause() {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QFETCH(QString, cause);
+        const QString reason = cause + QStringLiteral(" (") + qt_error_string(error) + QLatin1Char(')');
+        TestFolders folders;
+        const QString path = folders.inWork(name);
+        try {
+            textfiles::writeBytes(path, "1\r\n");
+            QFAIL("the write did not fail");
+        } catch (const FileError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Do súboru \"%1\" sa nedá zapisovať: %2").arg(path, reason));
+        }
+    }
+
+    void causesInSlovak_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no space") << ENOSPC << "na disku nie je voľné miesto (system)";
+        QTest::newRow("over the quota") << EDQUOT << "na disku nie je voľné miesto (system)";
+        QTest::newRow("no permission")
+            << EACCES << "nemáte oprávnenie zapisovať do tohto priečinka alebo súboru (system)";
+        QTest::newRow("not permitted")
+            << EPERM << "nemáte oprávnenie zapisovať do tohto priečinka alebo súboru (system)";
+        QTest::newRow("read-only disk") << EROFS << "disk je určený iba na čítanie (system)";
+        QTest::newRow("another cause: the system's text alone") << EIO << "system";
+    }
+    void causesInSlovak() {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        QCOMPARE(textfiles::writeReason(error, QStringLiteral("system")), reason);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextFiles)

@@ -100,6 +100,7 @@ void TfUdaje::MenuItem20Click() {
     chbZalohova->setChecked(false);
     stavFaktury = 0;
     fakturaVDb = 0;
+    novaFaktura = true;
 
     fUdajeCreate();
 
@@ -126,6 +127,7 @@ void TfUdaje::MenuItem2Click() {
     setWindowTitle(QStringLiteral("K E L V A R O - ") + nazovSuboru);
     stavFaktury = 0;
     fakturaVDb = 0;
+    novaFaktura = false;
     citaj();
     dataZmenene = false;
 }

@@ -106,7 +106,7 @@ void TfUdaje::uloz() {
     for (const faktura::Pole& p : faktura::rozlozenie21().polia)
         if (p.druh != faktura::Pole::Druh::ZoznamDph) hodnoty << hodnota(*this, p);
     textfiles::writeLines(suborFaktury, faktura::zostav(hodnoty, bunkyPoloziek(*sgPolozky)));
-    zapisOldCislo(edFaktura->text());
+    zaznamenajCislo();
     dataZmenene = false;
 }
 

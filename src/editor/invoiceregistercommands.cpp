@@ -29,6 +29,6 @@ void TfUdaje::btUlozFakDBClick() {
     if (!fFaktury->uloz_DB()) return;
     // The number is recorded as the last one used only for an invoice that went into the register;
     // a number file that cannot be written leaves the label and the unsaved changes as they were.
-    zapisOldCislo(edFaktura->text());
+    zaznamenajCislo();
     dataZmenene = false;
 }

@@ -24,7 +24,22 @@ std::optional<QString> dalsieCislo(const QString& posledne) {
     return QString::number(*cislo + 1);
 }
 
+// Whether the number comes after the last used one. Either text being no whole number leaves the
+// order unknown, and an unknown order is no step forward; nothing used yet is behind every number.
+bool ideVpred(const QString& posledne, const QString& cislo) {
+    const auto nove = num::parseWhole(cislo);
+    if (!nove) return false;
+    if (posledne.isEmpty()) return true;
+    const auto stare = num::parseWhole(posledne);
+    return stare && *nove > *stare;
+}
+
 } // namespace
+
+void TfUdaje::zaznamenajCislo() {
+    const QString cislo = edFaktura->text();
+    if (novaFaktura || ideVpred(lnaposledy->text(), cislo)) zapisOldCislo(cislo);
+}
 
 void TfUdaje::btPoradoveClick() {
     const QString posledne = lnaposledy->text();

@@ -128,6 +128,9 @@ public:
     QString cestaOldCislo;
     // oldcislo.ini exists but could not be read, and no number has been recorded since.
     bool oldCisloNeprecitane = false;
+    // The invoice was begun here, at start or by New, not loaded from the register or opened from a
+    // file: only its number may take the last used one back (the user undoing a mistyped number).
+    bool novaFaktura = true;
 
     // Start-up and shut-down
     void fUdajeCreate();
@@ -136,6 +139,10 @@ public:
     bool fUdajeClose();
     // Writes oldcislo.ini with one line and shows it as the last used number.
     void zapisOldCislo(const QString& cislo);
+    // Records the invoice's number as the last used one after it was saved, stored or output. An
+    // older invoice never takes the last used number back: its number is recorded only when it is
+    // past the last used one.
+    void zaznamenajCislo();
     // The supplier details from dodavatel.ini, and the last used number from oldcislo.ini.
     void nacitajDodavatela();
     void nacitajOldCislo();

@@ -60,7 +60,7 @@ bool DokladEditora::uloz() {
 }
 
 void DokladEditora::zaznamenajCislo() {
-    m_f.zapisOldCislo(m_f.edFaktura->text());
+    m_f.zaznamenajCislo();
 }
 
 void DokladEditora::oznacUlozeny() {

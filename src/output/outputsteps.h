@@ -31,7 +31,7 @@ public:
     int stav() const;       // register state: 0 issued, 1 not issued, 2 cancelled, 3 changed
     // Stores it in the invoice register, with the store's own questions; false when not stored.
     virtual bool uloz();
-    // Records its number as the last one used.
+    // Records its number as the last one used (see TfUdaje::zaznamenajCislo).
     void zaznamenajCislo();
     // Marks it as saved: no unsaved changes.
     void oznacUlozeny();

@@ -50,7 +50,11 @@ void TfUdaje::btPdfClick() {
     const auto subor = dialogs::file(dlgUlozPDF(poslednyPdf));
     if (!subor) return;
     poslednyPdf = *subor;
+    // The file is on the disk before the invoice is issued, and takes its name only after: a file
+    // that cannot be written stops the export before the register and the stock change, and steps
+    // that stop leave no file.
+    textfiles::StagedFile pdfSubor(*subor, pdf::onePage(strana, "Kelvaro 2.1", QDateTime::currentDateTime()));
     DokladEditora doklad(*this);
     if (!krokyPredVystupom(doklad, spravyPdf())) return;
-    textfiles::writeBytes(*subor, pdf::onePage(strana, "Kelvaro 2.1", QDateTime::currentDateTime()));
+    pdfSubor.commit();
 }

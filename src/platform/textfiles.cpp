@@ -23,6 +23,32 @@ QString writeError(const QString& path, const QString& reason) {
     return QStringLiteral("Do súboru \"%1\" sa nedá zapisovať: %2").arg(path, reason);
 }
 
+QString writeReason(int errorNumber, const QString& systemText) {
+    QString cause;
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+        cause = QStringLiteral("na disku nie je voľné miesto");
+        break;
+    case EACCES:
+    case EPERM:
+        cause = QStringLiteral("nemáte oprávnenie zapisovať do tohto priečinka alebo súboru");
+        break;
+    case EROFS:
+        cause = QStringLiteral("disk je určený iba na čítanie");
+        break;
+    case ENAMETOOLONG:
+        cause = QStringLiteral("názov súboru je príliš dlhý");
+        break;
+    case ENOENT:
+        cause = QStringLiteral("priečinok neexistuje");
+        break;
+    default:
+        return systemText;
+    }
+    return QStringLiteral("%1 (%2)").arg(cause, systemText);
+}
+
 namespace {
 
 // The first of the bytes c between from and to, or to when there is none.
@@ -185,15 +211,33 @@ QStringList readLines(const QString& path, qsizetype maxLines, Encoding encoding
     return lines;
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw FileError(writeError(path, f.errorString()));
-    if (f.write(bytes) != bytes.size()) {
-        const QString reason = f.errorString();
-        f.cancelWriting();
-        throw FileError(writeError(path, reason));
+namespace {
+
+// The error of a failed step of writing, with the system's error number taken right after the step.
+FileError writeFailure(const QString& path, const QSaveFile& file, int errorNumber) {
+    return FileError(writeError(path, writeReason(errorNumber, file.errorString())));
+}
+
+} // namespace
+
+StagedFile::StagedFile(const QString& path, const QByteArray& bytes) : m_path(path), m_file(path) {
+    if (!m_file.open(QIODevice::WriteOnly)) throw writeFailure(path, m_file, errno);
+    // QSaveFile keeps a small file's bytes in its buffer, so write() reports them all written, and
+    // commit() renames the file over the old one even when emptying that buffer failed (a full
+    // disk). Every byte is flushed and checked here, and the old file is kept on any failure.
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush() || m_file.error() != QFileDevice::NoError) {
+        const FileError failure = writeFailure(path, m_file, errno);
+        m_file.cancelWriting();
+        throw failure;
     }
-    if (!f.commit()) throw FileError(writeError(path, f.errorString()));
+}
+
+void StagedFile::commit() {
+    if (!m_file.commit()) throw writeFailure(m_path, m_file, errno);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    StagedFile(path, bytes).commit();
 }
 
 QString oneLine(QString value) {

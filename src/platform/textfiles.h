@@ -3,6 +3,7 @@
 // mark; files of the earlier program in Windows-1250. Reading is bounded (a damaged file never
 // costs more than the lines asked for), writing is atomic (a failed write leaves the old file whole).
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 
@@ -90,11 +91,29 @@ QString oneLine(QString value);
 // mark. The file is written beside and renamed over the old one. Throws FileError on failure.
 void writeLines(const QString& path, const QStringList& lines);
 
+// A file replaced in two steps: the bytes are written and flushed beside the old file at once, and
+// take its place only at commit(). An object that goes without commit() leaves the old file as it
+// was, so a caller can have the bytes safely on disk before the steps that must not happen without
+// them, and drop them when those steps stop. Throws FileError when a step fails.
+class StagedFile {
+public:
+    StagedFile(const QString& path, const QByteArray& bytes);
+    void commit();
+
+private:
+    QString m_path;
+    QSaveFile m_file;
+};
+
 // Replaces the file with the given bytes, atomically. Throws FileError on failure.
 void writeBytes(const QString& path, const QByteArray& bytes);
 
 // The error text of a file that could not be opened, read or written.
 QString openError(const QString& path, const QString& reason);
 QString writeError(const QString& path, const QString& reason);
+// The reason of a failed write: for the common causes (no space, no permission, a read-only disk,
+// a name too long, a missing folder) said in Slovak with the system's text after it in
+// parentheses; otherwise the system's text alone.
+QString writeReason(int errorNumber, const QString& systemText);
 
 } // namespace textfiles

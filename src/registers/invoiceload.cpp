@@ -160,6 +160,7 @@ void TfFaktury::btVyberClick() {
     f.stavFaktury = u.stav;
     f.fakturaVDb = 1;
     f.idFakturyVDb = id;
+    f.novaFaktura = false;
     f.dataZmenene = false;
     close();
     if (u.riadkov > pocetRiadkov)

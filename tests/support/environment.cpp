@@ -9,7 +9,13 @@
 #include "registers/schema.h"
 #include "support/registerfiles.h"
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/errors.h"
 
 TestFolders::TestFolders() : m_previousDir(QDir::currentPath()) {
     paths::setProgramDir(m_program.path());
@@ -159,6 +165,37 @@ QByteArray randomBytes(qsizetype size) {
         c = char(x);
     }
     return b;
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
+    if (getrlimit(RLIMIT_FSIZE, &m_previous) != 0) qFatal("getrlimit failed");
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_previous;
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) qFatal("setrlimit failed");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousHandler);
+}
+
+bool throwsOnAFullDisk(qint64 bytes, const std::function<void()>& write) {
+    const pid_t child = fork();
+    if (child < 0) qFatal("fork failed");
+    if (child == 0) {
+        // _exit: the child leaves without the parent's clean-up (its folders, its windows).
+        FileSizeLimit limit(bytes);
+        try {
+            write();
+        } catch (const FileError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) qFatal("waitpid failed");
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void writePicture(const QString& path, QColor colour, QSize size) {

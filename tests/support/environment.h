@@ -13,6 +13,8 @@
 
 #include "support/dialogscript.h"
 
+#include <sys/resource.h>
+
 class TestFolders {
 public:
     TestFolders();
@@ -47,6 +49,24 @@ public:
 
 // Bytes that look random, the same in every run.
 QByteArray randomBytes(qsizetype size);
+
+// A full disk for the life of the object, without root: every write of this process past `bytes`
+// of a file fails (EFBIG), as writes fail on a full disk. SIGXFSZ is ignored meanwhile, so the
+// write returns its error instead of ending the process. The limit and the signal are restored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous;
+    void (*m_previousHandler)(int);
+};
+
+// Runs `write` in a child process under FileSizeLimit(bytes); true when it threw FileError there.
+bool throwsOnAFullDisk(qint64 bytes, const std::function<void()>& write);
 
 // A PNG picture of one colour.
 void writePicture(const QString& path, QColor colour, QSize size);

@@ -258,6 +258,16 @@ class TestBinding : public QObject {
 
     QByteArray pathFile(const Reg& r) { return contents(folders().inWork(r.pathFile)); }
 
+    // Connects a file that binds, through the main window's menu.
+    void connectTo(const Reg& r, const QString& path) {
+        expectConnectQuestion(dlg(), r, dialogs::Ok);
+        dlg().file(path);
+        expectActive(dlg(), r, path);
+        r.connectMenu->trigger();
+        VERIFY_DIALOGS(dlg());
+        verifyBound(r, path);
+    }
+
 private slots:
     void cleanup() { program.reset(); }
 
@@ -666,6 +676,71 @@ private slots:
         QVERIFY(!registers::registerBound(fZoznam->databaza()));
         VERIFY_DIALOGS(dlg());
         QCOMPARE(fZoznam->sqlOdberatel->isActive(), false);
+    }
+
+    // A file left in WAL mode is bound in rollback-journal mode, at start and through connect:
+    // only then does a store commit the invoice and the stock movement together.
+    void walFileIsBoundInRollbackJournalMode_data() {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("at start") << true;
+        QTest::newRow("connect") << false;
+    }
+    void walFileIsBoundInRollbackJournalMode() {
+        QFETCH(bool, atStart);
+        const auto walFile = [](TestFolders& f) {
+            const QString path = copyTemplate("format_o.db", f.inWork("wal.db"));
+            addCustomers(path, {"Eva"});
+            SqlFile(path).exec("PRAGMA journal_mode = WAL");
+            return path;
+        };
+        start([&](TestFolders& f, DialogScript&) {
+            if (atStart) TestFolders::write(f.inWork("odberatel.ini"), walFile(f).toUtf8() + "\r\n");
+        });
+        const Reg r = reg(Customers);
+        const QString path = folders().inWork("wal.db");
+        VERIFY_DIALOGS(dlg());
+        if (atStart) {
+            verifyBound(r, path);
+        } else {
+            walFile(folders());
+            connectTo(r, path);
+        }
+        QCOMPARE(fZoznam->sqlOdberatel->recordCount(), 1);
+        QCOMPARE(SqlFile(path).value("PRAGMA journal_mode").toString(), "delete");
+        QVERIFY(!QFile::exists(path + "-wal"));
+    }
+
+    // Another program holding the file open in WAL mode: the file is refused, at start and through
+    // connect, and left as it is; once that program ends, the file binds.
+    void walFileHeldByAnotherProgramIsRefused() {
+        std::unique_ptr<SqliteProcess> holder;
+        QString path;
+        const QString refusal = "je v režime WAL a nedá sa prepnúť";
+        start([&](TestFolders& f, DialogScript& d) {
+            path = copyTemplate("format_o.db", f.inWork("wal.db"));
+            addCustomers(path, {"Eva"});
+            holder = std::make_unique<SqliteProcess>(
+                path, "PRAGMA journal_mode = WAL; SELECT count(*) FROM Zoznam;");
+            TestFolders::write(f.inWork("odberatel.ini"), path.toUtf8() + "\r\n");
+            d.errorReport(refusal);
+        });
+        VERIFY_DIALOGS(dlg());
+        const Reg r = reg(Customers);
+        verifyUnbound(r);
+
+        expectConnectQuestion(dlg(), r, dialogs::Ok);
+        dlg().file(path);
+        dlg().message("ZORVAN", "Neplatná databáza \"odberateľov\"!", Kind::Error, dialogs::Ok, dialogs::Ok);
+        dlg().errorReport(refusal); // the fall-back to the path file's database
+        r.connectMenu->trigger();
+        VERIFY_DIALOGS(dlg());
+        verifyUnbound(r);
+
+        holder.reset();
+        QCOMPARE(SqlFile(path).value("PRAGMA journal_mode").toString(), "wal");
+        connectTo(r, path);
+        QCOMPARE(customerRows(path, "Meno").join(","), "Eva");
+        QCOMPARE(SqlFile(path).value("PRAGMA journal_mode").toString(), "delete");
     }
 
     void unboundInvoiceRegisterForgetsTheStoredInvoice() {

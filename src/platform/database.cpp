@@ -106,6 +106,21 @@ void Connection::open(const QString& path) {
     m_native = nativeHandle(handle());
 }
 
+void Connection::useRollbackJournal() {
+    checkOpen();
+    QSqlQuery q(handle());
+    // Leaving WAL mode needs the file to itself; SQLite refuses at once, without waiting.
+    if (q.exec(QStringLiteral("PRAGMA main.journal_mode = DELETE")) && q.next() &&
+        q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0)
+        return;
+    const QString engine = q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString();
+    throw Error(
+        QStringLiteral(
+            "Databáza \"%1\" je v režime WAL a nedá sa prepnúť do režimu zápisu, ktorý "
+            "program potrebuje. Ak ju má otvorenú iný program, zatvorte ho a pripojte databázu znova. (%2)")
+            .arg(m_path, engine));
+}
+
 void Connection::close() {
     if (!m_open) return;
     for (Dataset* d : std::as_const(m_datasets))

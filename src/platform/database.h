@@ -46,6 +46,10 @@ public:
     void open(const QString& path);
     // Closes the datasets over this connection, then the file.
     void close();
+    // Puts the file into rollback-journal mode: only then does one transaction over it and an
+    // attached file commit both files or neither (a file left in WAL mode by another program
+    // would not). Throws Error when another program holds the file open in WAL mode.
+    void useRollbackJournal();
     bool isOpen() const { return m_open; }
     QString path() const { return m_path; }
 

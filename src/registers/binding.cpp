@@ -112,6 +112,7 @@ void Binding::bind() {
             QStringLiteral("Súbor \"%1\" je zdrojový formát databázy a nedá sa pripojiť.").arg(m_pathInUse));
     m_connection.open(m_pathInUse);
     try {
+        m_connection.useRollbackJournal();
         // The file counts only when every table opens with every column the program uses.
         for (db::Dataset* d : std::as_const(m_datasets))
             d->open();

@@ -61,3 +61,22 @@ QVariant SqlFile::value(const QString& sql, const QVariantList& values) {
     QSqlQuery q = run(m_name, sql, values);
     return q.next() ? q.value(0) : QVariant();
 }
+
+SqliteProcess::SqliteProcess(const QString& path, const QString& sql) {
+    m_process.start(QStringLiteral("sqlite3"), {path});
+    if (!m_process.waitForStarted()) qFatal("cannot run sqlite3");
+    // The marker comes out once every statement before it has run.
+    m_process.write(sql.toUtf8() + "\n.print sqlite3-ready\n");
+    QByteArray out;
+    while (!out.contains("sqlite3-ready")) {
+        if (!m_process.waitForReadyRead(-1))
+            qFatal("sqlite3 ended: %s", m_process.readAllStandardError().constData());
+        out += m_process.readAllStandardOutput();
+    }
+}
+
+SqliteProcess::~SqliteProcess() {
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished()) m_process.kill();
+    m_process.waitForFinished();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Register databases for tests: copies of the generated templates, and a second connection that
 // looks into a file the way the sqlite3 tool does (plain SQL, apart from the program's layer).
+#include <QProcess>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -24,4 +25,17 @@ public:
 
 private:
     QString m_name;
+};
+
+// Another program holding a register file: the sqlite3 tool, having run `sql` on the file, waits
+// with the file open until the object ends.
+class SqliteProcess {
+public:
+    SqliteProcess(const QString& path, const QString& sql);
+    ~SqliteProcess();
+    SqliteProcess(const SqliteProcess&) = delete;
+    SqliteProcess& operator=(const SqliteProcess&) = delete;
+
+private:
+    QProcess m_process;
 };

@@ -16,6 +16,7 @@
 #include "platform/dataset.h"
 #include "platform/statusbar.h"
 #include "registers/binding.h"
+#include "registers/schema.h"
 #include "registers/uDoklady.h"
 #include "registers/uPolozky.h"
 #include "registers/uZoznam.h"
@@ -403,6 +404,42 @@ private slots:
                    },
                    report("chýba stĺpec Web"))
             << "" << false;
+        // Files no record could ever be written into, and one that takes records.
+        const auto shaped = [=](const QString& name, const QStringList& sql) {
+            return [=](TestFolders& f) {
+                SqlFile file(copyTemplate("format_o.db", f.inWork(name)));
+                for (const QString& statement : sql)
+                    file.exec(statement);
+                naming("W:" + name)(f);
+            };
+        };
+        QStringList columns;
+        for (const db::Column& c : schema::zoznam().columns)
+            columns << c.name;
+        const QString created = schema::createStatements(schema::zoznam()).constFirst();
+        const QString unwritable = "sa do tabuľky Zoznam nedá zapisovať: ";
+        QTest::newRow("a view named like the table")
+            << both(shaped("pohľad.db", {"ALTER TABLE Zoznam RENAME TO Udaje",
+                                         "CREATE VIEW Zoznam AS SELECT * FROM Udaje"}),
+                    report(unwritable + "je to pohľad (view), nie tabuľka."))
+            << "" << false;
+        QTest::newRow("a table without row numbers")
+            << both(
+                   shaped("bez rowid.db", {"DROP TABLE Zoznam", "CREATE TABLE Zoznam (" + columns.join(", ") +
+                                                                    ", PRIMARY KEY (Cislo)) WITHOUT ROWID"}),
+                   report(unwritable + "je vytvorená bez čísel riadkov (WITHOUT ROWID)."))
+            << "" << false;
+        QTest::newRow("an extra column that must have a value")
+            << both(shaped("povinný stĺpec.db",
+                           {"DROP TABLE Zoznam", created.chopped(1) + ", Extra1 TEXT NOT NULL)"}),
+                    report(unwritable +
+                           "jej stĺpec Extra1 musí mať hodnotu a nemá predvolenú, program ho však nevypĺňa."))
+            << "" << false;
+        QTest::newRow("an extra column that must have a value, with a default")
+            << both(shaped("predvolený stĺpec.db",
+                           {"ALTER TABLE Zoznam ADD COLUMN Extra1 TEXT NOT NULL DEFAULT ''"}),
+                    nothing)
+            << "W:predvolený stĺpec.db" << false;
         QTest::newRow("a template") << both(naming("P:format/format_o.db"),
                                             report("zdrojový formát databázy"))
                                     << "" << false;

@@ -113,9 +113,12 @@ void Binding::bind() {
     m_connection.open(m_pathInUse);
     try {
         m_connection.useRollbackJournal();
-        // The file counts only when every table opens with every column the program uses.
-        for (db::Dataset* d : std::as_const(m_datasets))
+        // The file counts only when every table can be written and opens with every column the
+        // program uses.
+        for (db::Dataset* d : std::as_const(m_datasets)) {
+            m_connection.checkWritable(d->table());
             d->open();
+        }
     } catch (...) {
         m_connection.close();
         showCommands();

@@ -440,6 +440,21 @@ private slots:
                            {"ALTER TABLE Zoznam ADD COLUMN Extra1 TEXT NOT NULL DEFAULT ''"}),
                     nothing)
             << "W:predvolený stĺpec.db" << false;
+        // The journal beside the file takes the name and "-journal": 255 bytes at most.
+        const auto named = [=](const QString& name) {
+            return [=](TestFolders& f) {
+                copyTemplate("format_o.db", f.inWork(name));
+                naming("W:" + name)(f);
+            };
+        };
+        const QString longest = QString(241, 'z') + "ák.db"; // 247 bytes
+        QTest::newRow("a file name of 247 bytes") << both(named(longest), nothing) << "W:" + longest << false;
+        QTest::newRow("a file name of 248 bytes")
+            << both(named("z" + longest),
+                    report("\" je príliš dlhý (248 bajtov): do databázy by sa nedalo zapisovať, lebo jej "
+                           "pomocný súbor (názov a \"-journal\") by mal dlhší názov, než systém dovolí. "
+                           "Premenujte súbor tak, aby jeho názov mal najviac 247 bajtov."))
+            << "" << false;
         QTest::newRow("a template") << both(naming("P:format/format_o.db"),
                                             report("zdrojový formát databázy"))
                                     << "" << false;

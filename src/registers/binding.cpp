@@ -36,16 +36,6 @@ bool isRegularFile(const QString& path) {
     return !path.isEmpty() && !path.contains(QChar(0)) && QFileInfo(path).isFile();
 }
 
-// Whether two paths reach the same file, through links of either kind too.
-bool sameFile(const QString& a, const QString& b) {
-    if (!isRegularFile(a) || !isRegularFile(b)) return false;
-    std::error_code e;
-    const bool same =
-        std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
-                                    std::filesystem::path(QFile::encodeName(b).toStdString()), e);
-    return same && !e;
-}
-
 // One of the program's empty templates: writing into it would put records into every database
 // made from it later.
 bool isTemplate(const QString& path) {
@@ -267,6 +257,15 @@ void Binding::postAllEdits() {
 void Binding::closeAll() {
     for (Binding* b : std::as_const(everyBinding()))
         b->m_connection.close();
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    if (!isRegularFile(a) || !isRegularFile(b)) return false;
+    std::error_code e;
+    const bool same =
+        std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                    std::filesystem::path(QFile::encodeName(b).toStdString()), e);
+    return same && !e;
 }
 
 bool registerBound(const Binding& binding) {

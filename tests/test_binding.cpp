@@ -17,6 +17,7 @@
 #include "platform/dataset.h"
 #include "platform/statusbar.h"
 #include "registers/binding.h"
+#include "registers/schema.h"
 #include "registers/uDoklady.h"
 #include "registers/uPolozky.h"
 #include "registers/uZoznam.h"
@@ -239,6 +240,16 @@ class TestBinding : public QObject {
 
     QByteArray pathFile(const Reg& r) { return contents(folders().inWork(r.pathFile)); }
 
+    // Connects a file that binds, through the main window's menu.
+    void connectTo(const Reg& r, const QString& path) {
+        expectConnectQuestion(dlg(), r, dialogs::Ok);
+        dlg().file(path);
+        expectActive(dlg(), r, path);
+        r.connectMenu->trigger();
+        VERIFY_DIALOGS(dlg());
+        verifyBound(r, path);
+    }
+
 private slots:
     void cleanup() { program.reset(); }
 
@@ -373,6 +384,57 @@ private slots:
                        naming("W:stará.db")(f);
                    },
                    report("chýba stĺpec Web"))
+            << "" << false;
+        // Files no record could ever be written into, and one that takes records.
+        const auto shaped = [=](const QString& name, const QStringList& sql) {
+            return [=](TestFolders& f) {
+                SqlFile file(copyTemplate("format_o.db", f.inWork(name)));
+                for (const QString& statement : sql)
+                    file.exec(statement);
+                naming("W:" + name)(f);
+            };
+        };
+        QStringList columns;
+        for (const db::Column& c : schema::zoznam().columns)
+            columns << c.name;
+        const QString created = schema::createStatements(schema::zoznam()).constFirst();
+        const QString unwritable = "sa do tabuľky Zoznam nedá zapisovať: ";
+        QTest::newRow("a view named like the table")
+            << both(shaped("pohľad.db", {"ALTER TABLE Zoznam RENAME TO Udaje",
+                                         "CREATE VIEW Zoznam AS SELECT * FROM Udaje"}),
+                    report(unwritable + "je to pohľad (view), nie tabuľka."))
+            << "" << false;
+        QTest::newRow("a table without row numbers")
+            << both(
+                   shaped("bez rowid.db", {"DROP TABLE Zoznam", "CREATE TABLE Zoznam (" + columns.join(", ") +
+                                                                    ", PRIMARY KEY (Cislo)) WITHOUT ROWID"}),
+                   report(unwritable + "je vytvorená bez čísel riadkov (WITHOUT ROWID)."))
+            << "" << false;
+        QTest::newRow("an extra column that must have a value")
+            << both(shaped("povinný stĺpec.db",
+                           {"DROP TABLE Zoznam", created.chopped(1) + ", Extra1 TEXT NOT NULL)"}),
+                    report(unwritable +
+                           "jej stĺpec Extra1 musí mať hodnotu a nemá predvolenú, program ho však nevypĺňa."))
+            << "" << false;
+        QTest::newRow("an extra column that must have a value, with a default")
+            << both(shaped("predvolený stĺpec.db",
+                           {"ALTER TABLE Zoznam ADD COLUMN Extra1 TEXT NOT NULL DEFAULT ''"}),
+                    nothing)
+            << "W:predvolený stĺpec.db" << false;
+        // The journal beside the file takes the name and "-journal": 255 bytes at most.
+        const auto named = [=](const QString& name) {
+            return [=](TestFolders& f) {
+                copyTemplate("format_o.db", f.inWork(name));
+                naming("W:" + name)(f);
+            };
+        };
+        const QString longest = QString(241, 'z') + "ák.db"; // 247 bytes
+        QTest::newRow("a file name of 247 bytes") << both(named(longest), nothing) << "W:" + longest << false;
+        QTest::newRow("a file name of 248 bytes")
+            << both(named("z" + longest),
+                    report("\" je príliš dlhý (248 bajtov): do databázy by sa nedalo zapisovať, lebo jej "
+                           "pomocný súbor (názov a \"-journal\") by mal dlhší názov, než systém dovolí. "
+                           "Premenujte súbor tak, aby jeho názov mal najviac 247 bajtov."))
             << "" << false;
         QTest::newRow("a template") << both(naming("P:format/format_o.db"),
                                             report("zdrojový formát databázy"))
@@ -683,6 +745,71 @@ private slots:
         QVERIFY(!registers::registerBound(fZoznam->databaza()));
         VERIFY_DIALOGS(dlg());
         QCOMPARE(fZoznam->sqlOdberatel->isActive(), false);
+    }
+
+    // A file left in WAL mode is bound in rollback-journal mode, at start and through connect:
+    // only then does a store commit the invoice and the stock movement together.
+    void walFileIsBoundInRollbackJournalMode_data() {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("at start") << true;
+        QTest::newRow("connect") << false;
+    }
+    void walFileIsBoundInRollbackJournalMode() {
+        QFETCH(bool, atStart);
+        const auto walFile = [](TestFolders& f) {
+            const QString path = copyTemplate("format_o.db", f.inWork("wal.db"));
+            addCustomers(path, {"Eva"});
+            SqlFile(path).exec("PRAGMA journal_mode = WAL");
+            return path;
+        };
+        start([&](TestFolders& f, DialogScript&) {
+            if (atStart) TestFolders::write(f.inWork("odberatel.ini"), walFile(f).toUtf8() + "\r\n");
+        });
+        const Reg r = reg(Customers);
+        const QString path = folders().inWork("wal.db");
+        VERIFY_DIALOGS(dlg());
+        if (atStart) {
+            verifyBound(r, path);
+        } else {
+            walFile(folders());
+            connectTo(r, path);
+        }
+        QCOMPARE(fZoznam->sqlOdberatel->recordCount(), 1);
+        QCOMPARE(SqlFile(path).value("PRAGMA journal_mode").toString(), "delete");
+        QVERIFY(!QFile::exists(path + "-wal"));
+    }
+
+    // Another program holding the file open in WAL mode: the file is refused, at start and through
+    // connect, and left as it is; once that program ends, the file binds.
+    void walFileHeldByAnotherProgramIsRefused() {
+        std::unique_ptr<SqliteProcess> holder;
+        QString path;
+        const QString refusal = "je v režime WAL a nedá sa prepnúť";
+        start([&](TestFolders& f, DialogScript& d) {
+            path = copyTemplate("format_o.db", f.inWork("wal.db"));
+            addCustomers(path, {"Eva"});
+            holder = std::make_unique<SqliteProcess>(
+                path, "PRAGMA journal_mode = WAL; SELECT count(*) FROM Zoznam;");
+            TestFolders::write(f.inWork("odberatel.ini"), path.toUtf8() + "\r\n");
+            d.errorReport(refusal);
+        });
+        VERIFY_DIALOGS(dlg());
+        const Reg r = reg(Customers);
+        verifyUnbound(r);
+
+        expectConnectQuestion(dlg(), r, dialogs::Ok);
+        dlg().file(path);
+        dlg().message("ZORVAN", "Neplatná databáza \"odberateľov\"!", Kind::Error, dialogs::Ok, dialogs::Ok);
+        dlg().errorReport(refusal); // the fall-back to the path file's database
+        r.connectMenu->trigger();
+        VERIFY_DIALOGS(dlg());
+        verifyUnbound(r);
+
+        holder.reset();
+        QCOMPARE(SqlFile(path).value("PRAGMA journal_mode").toString(), "wal");
+        connectTo(r, path);
+        QCOMPARE(customerRows(path, "Meno").join(","), "Eva");
+        QCOMPARE(SqlFile(path).value("PRAGMA journal_mode").toString(), "delete");
     }
 
     void unboundInvoiceRegisterForgetsTheStoredInvoice() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <unistd.h>
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
@@ -16,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/numbers.h"
 #include "registers/invoicetotals.h"
+#include "registers/schema.h"
 #include "registers/uDoklady.h"
 #include "registers/uPolozky.h"
 #include "support/document.h"
@@ -575,6 +577,40 @@ private slots:
         QVERIFY(errors::run([this] { w().kontrolaOdpisu(); }));
         VERIFY_DIALOGS(dlg());
         QCOMPARE(faktury("SELECT Vystavena FROM Faktury WHERE Doklad = '2024001'"), QStringList{"0"});
+    }
+
+    // One file serving both registers, named the same way or through a link: the store writes the
+    // invoice and the movement in one transaction on it.
+    void oneFileForBothRegisters_data() {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("the same name") << "";
+        QTest::newRow("a symbolic link") << "symbolic";
+        QTest::newRow("a hard link") << "hard";
+    }
+    void oneFileForBothRegisters() {
+        QFETCH(QString, link);
+        program.reset();
+        program = programSRegistrami([link](TestFolders& f, DialogScript&) {
+            const QString all = f.inWork("all.db");
+            QFile::copy(f.inProgram("DB/polozky.db"), all);
+            SqlFile file(all);
+            for (const db::Table* t : {&schema::faktury(), &schema::polozky()})
+                for (const QString& statement : schema::createStatements(*t))
+                    file.exec(statement);
+            QString invoices = all;
+            if (!link.isEmpty()) {
+                invoices = f.inWork("odkaz.db");
+                const QByteArray from = QFile::encodeName(all), to = QFile::encodeName(invoices);
+                QVERIFY(link == "hard" ? ::link(from, to) == 0 : ::symlink(from, to) == 0);
+            }
+            TestFolders::write(f.inWork("sklad.ini"), all.toUtf8() + "\r\n");
+            TestFolders::write(f.inWork("faktury.ini"), invoices.toUtf8() + "\r\n");
+        });
+        VERIFY_DIALOGS(dlg());
+        faktura(w(), "2024001", {{tovar("7", "2"), 1}});
+        uloz();
+        QCOMPARE(faktury("SELECT Doklad FROM Faktury"), QStringList{"2024001"});
+        QCOMPARE(sklad("SELECT ID_Sklad, Objem, Doklad FROM TOVAR"), QStringList{"1|-2|2024001"});
     }
 
     // The stock window shows the movements at once, on the record it stood on.

@@ -127,6 +127,62 @@ int Connection::waitForLock(void* connection, int attempt) {
     return 1;
 }
 
+void Connection::useRollbackJournal() {
+    checkOpen();
+    QSqlQuery q(handle());
+    // Leaving WAL mode needs the file to itself; SQLite refuses at once, without waiting.
+    if (q.exec(QStringLiteral("PRAGMA main.journal_mode = DELETE")) && q.next() &&
+        q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0)
+        return;
+    const QString engine = q.lastError().isValid() ? q.lastError().databaseText() : q.value(0).toString();
+    throw Error(
+        QStringLiteral(
+            "Databáza \"%1\" je v režime WAL a nedá sa prepnúť do režimu zápisu, ktorý "
+            "program potrebuje. Ak ju má otvorenú iný program, zatvorte ho a pripojte databázu znova. (%2)")
+            .arg(m_path, engine));
+}
+
+void Connection::checkWritable(const Table& table) const {
+    checkOpen();
+    const auto refuse = [&](const QString& reason) {
+        return Error(QStringLiteral("V databáze \"%1\" sa do tabuľky %2 nedá zapisovať: %3")
+                         .arg(m_path, table.name, reason));
+    };
+    const auto run = [&](QSqlQuery& q) {
+        if (!q.exec())
+            throw Error(QStringLiteral("Tabuľku %1 sa nepodarilo prečítať: %2")
+                            .arg(table.name, q.lastError().text()));
+    };
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = ? "
+                             "COLLATE NOCASE"));
+    q.addBindValue(table.name);
+    run(q);
+    if (!q.next()) return;
+    if (q.value(0).toString() == QStringLiteral("view"))
+        throw refuse(QStringLiteral("je to pohľad (view), nie tabuľka."));
+    if (q.value(1).toInt() != 0)
+        throw refuse(QStringLiteral("je vytvorená bez čísel riadkov (WITHOUT ROWID)."));
+
+    q.prepare(QStringLiteral("SELECT name, \"notnull\", dflt_value IS NULL, pk, upper(type), "
+                             "(SELECT count(*) FROM pragma_table_info(?, 'main') WHERE pk > 0) "
+                             "FROM pragma_table_info(?, 'main')"));
+    q.addBindValue(table.name);
+    q.addBindValue(table.name);
+    run(q);
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        // The single INTEGER PRIMARY KEY column takes the row number when left empty.
+        const bool rowNumber = q.value(3).toInt() == 1 && q.value(5).toInt() == 1 &&
+                               q.value(4).toString() == QStringLiteral("INTEGER");
+        if (q.value(1).toBool() && q.value(2).toBool() && !rowNumber && table.indexOf(name) < 0)
+            throw refuse(QStringLiteral("jej stĺpec %1 musí mať hodnotu a nemá predvolenú, program ho však "
+                                        "nevypĺňa.")
+                             .arg(name));
+    }
+}
+
 void Connection::close() {
     if (!m_open) return;
     for (Dataset* d : std::as_const(m_datasets))

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 
+#include "platform/columns.h"
 #include "platform/errors.h"
 
 class QSqlDatabase;
@@ -49,6 +50,15 @@ public:
     void open(const QString& path);
     // Closes the datasets over this connection, then the file.
     void close();
+    // Puts the file into rollback-journal mode: only then does one transaction over it and an
+    // attached file commit both files or neither (a file left in WAL mode by another program
+    // would not). Throws Error when another program holds the file open in WAL mode.
+    void useRollbackJournal();
+    // Refuses a table of the file that no record could ever be written into: a view under the
+    // table's name, a table without row numbers (WITHOUT ROWID), or one with a column that must
+    // have a value, has no default and is none of the program's. A missing table passes (opening
+    // the dataset says so). Throws Error naming the table and the reason.
+    void checkWritable(const Table& table) const;
     bool isOpen() const { return m_open; }
     QString path() const { return m_path; }
 

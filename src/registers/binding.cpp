@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/database.h"
 #include "platform/dataset.h"
@@ -34,22 +36,30 @@ bool isRegularFile(const QString& path) {
     return !path.isEmpty() && !path.contains(QChar(0)) && QFileInfo(path).isFile();
 }
 
-// Whether two paths reach the same file, through links of either kind too.
-bool sameFile(const QString& a, const QString& b) {
-    if (!isRegularFile(a) || !isRegularFile(b)) return false;
-    std::error_code e;
-    const bool same =
-        std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
-                                    std::filesystem::path(QFile::encodeName(b).toStdString()), e);
-    return same && !e;
-}
-
 // One of the program's empty templates: writing into it would put records into every database
 // made from it later.
 bool isTemplate(const QString& path) {
     for (const schema::Template& t : schema::templates())
         if (sameFile(path, paths::inProgramDir(QStringLiteral("format/") + t.fileName))) return true;
     return false;
+}
+
+// SQLite writes each change through a journal beside the file, named like it with "-journal"
+// added: for a name too long to take that, the file opens and reads but every write fails.
+void checkJournalName(const QString& path) {
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const long longest = pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    const qsizetype limit = (longest > 0 ? longest : NAME_MAX) - qsizetype(sizeof("-journal") - 1);
+    if (name.size() > limit)
+        throw db::Error(
+            QStringLiteral("Názov súboru databázy \"%1\" je príliš dlhý (%2 bajtov): do databázy by "
+                           "sa nedalo zapisovať, lebo jej pomocný súbor (názov a \"-journal\") by mal "
+                           "dlhší názov, než systém dovolí. Premenujte súbor tak, aby jeho názov mal "
+                           "najviac %3 bajtov.")
+                .arg(path)
+                .arg(name.size())
+                .arg(limit));
 }
 
 // Copies the template byte for byte. The copy is written atomically, so a failure leaves the
@@ -110,11 +120,16 @@ void Binding::bind() {
     if (isTemplate(m_pathInUse))
         throw db::Error(
             QStringLiteral("Súbor \"%1\" je zdrojový formát databázy a nedá sa pripojiť.").arg(m_pathInUse));
+    checkJournalName(m_pathInUse);
     m_connection.open(m_pathInUse);
     try {
-        // The file counts only when every table opens with every column the program uses.
-        for (db::Dataset* d : std::as_const(m_datasets))
+        m_connection.useRollbackJournal();
+        // The file counts only when every table can be written and opens with every column the
+        // program uses.
+        for (db::Dataset* d : std::as_const(m_datasets)) {
+            m_connection.checkWritable(d->table());
             d->open();
+        }
     } catch (...) {
         m_connection.close();
         showCommands();
@@ -247,6 +262,15 @@ void Binding::postAllEdits() {
 void Binding::closeAll() {
     for (Binding* b : std::as_const(everyBinding()))
         b->m_connection.close();
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    if (!isRegularFile(a) || !isRegularFile(b)) return false;
+    std::error_code e;
+    const bool same =
+        std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                    std::filesystem::path(QFile::encodeName(b).toStdString()), e);
+    return same && !e;
 }
 
 bool registerBound(const Binding& binding) {

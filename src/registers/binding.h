@@ -91,6 +91,9 @@ private:
     QString& m_pathInUse;
 };
 
+// Whether two paths reach the same regular file, through symbolic or hard links too.
+bool sameFile(const QString& a, const QString& b);
+
 // Whether the register has a database; if not, says so ("Databáza odberateľov nie je pripojená.")
 // and returns false. Every command that reads or writes the register's data asks this first.
 bool registerBound(const Binding& binding);

@@ -1,10 +1,10 @@
 #include "registers/invoicestock.h"
 
 #include <QDate>
-#include <QFileInfo>
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
+#include "registers/binding.h"
 #include "registers/invoicecolumns.h"
 #include "registers/uPolozky.h"
 
@@ -13,11 +13,6 @@ namespace doklady {
 namespace {
 
 const QString aliasSkladu = QStringLiteral("sklad");
-
-bool rovnakySubor(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 QList<db::Dataset*> datasetyOkna() {
     if (!fPolozky) return {};
@@ -52,7 +47,7 @@ Sklad::Sklad(db::Connection& faktury, bool potrebny) : m_faktury(faktury) {
     const QString cesta = fPolozky->conPolozky.path();
     // One file serving both registers is already reachable: attaching it again would make it
     // wait for its own lock.
-    if (rovnakySubor(cesta, faktury.path())) {
+    if (registers::sameFile(cesta, faktury.path())) {
         m_alias = QStringLiteral("main");
         return;
     }

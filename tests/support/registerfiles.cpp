@@ -90,3 +90,22 @@ void LockingProgram::release(const QString& sql) {
     const QByteArray problem = m_process.readAllStandardError();
     if (!problem.isEmpty()) qFatal("sqlite3: %s", problem.constData());
 }
+
+SqliteProcess::SqliteProcess(const QString& path, const QString& sql) {
+    m_process.start(QStringLiteral("sqlite3"), {path});
+    if (!m_process.waitForStarted()) qFatal("cannot run sqlite3");
+    // The marker comes out once every statement before it has run.
+    m_process.write(sql.toUtf8() + "\n.print sqlite3-ready\n");
+    QByteArray out;
+    while (!out.contains("sqlite3-ready")) {
+        if (!m_process.waitForReadyRead(-1))
+            qFatal("sqlite3 ended: %s", m_process.readAllStandardError().constData());
+        out += m_process.readAllStandardOutput();
+    }
+}
+
+SqliteProcess::~SqliteProcess() {
+    m_process.closeWriteChannel();
+    if (!m_process.waitForFinished()) m_process.kill();
+    m_process.waitForFinished();
+}

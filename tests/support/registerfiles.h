@@ -44,3 +44,16 @@ private:
     QProcess m_process;
     bool m_listening = true; // the other program still takes commands
 };
+
+// Another program holding a register file: the sqlite3 tool, having run `sql` on the file, waits
+// with the file open until the object ends.
+class SqliteProcess {
+public:
+    SqliteProcess(const QString& path, const QString& sql);
+    ~SqliteProcess();
+    SqliteProcess(const SqliteProcess&) = delete;
+    SqliteProcess& operator=(const SqliteProcess&) = delete;
+
+private:
+    QProcess m_process;
+};

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +191,12 @@ int main(int argc, char** argv) {
     const QString invoicePath = folders.inProgram(QStringLiteral("DB/doklady.db"));
     const QString stockPath = folders.inProgram(QStringLiteral("DB/polozky.db"));
     fill(invoicePath, stockPath);
+    // The raw writes go to copies of the files: in the program's files they would be another
+    // program's changes, which the store reads before its number search.
+    const QString rawInvoicePath = folders.inProgram(QStringLiteral("DB/raw_doklady.db"));
+    const QString rawStockPath = folders.inProgram(QStringLiteral("DB/raw_polozky.db"));
+    if (!QFile::copy(invoicePath, rawInvoicePath) || !QFile::copy(stockPath, rawStockPath))
+        qFatal("cannot copy the register files");
     ScriptedDialogs dlg;
     ProgramWindows windows;
     QElapsedTimer t;
@@ -243,8 +250,9 @@ int main(int argc, char** argv) {
 
     fillEditor();
     std::vector<double> stores, raws;
-    QSqlDatabase raw = withStock(QStringLiteral("raw"), invoicePath, stockPath);
-    // Both sides commit to the same two files on the same disk, each commit synced as the settings say.
+    QSqlDatabase raw = withStock(QStringLiteral("raw"), rawInvoicePath, rawStockPath);
+    // Both sides commit to two files of the same size on the same disk, each commit synced as the
+    // settings say.
     const QString settings = journalAndSync(raw);
     int compared = 0;
     for (const QString& name : QSqlDatabase::connectionNames()) {
@@ -267,13 +275,14 @@ int main(int argc, char** argv) {
     }
     {
         // The same work on both sides: as many headers, item rows and stock movements.
-        QSqlQuery q(raw);
+        QSqlDatabase program = withStock(QStringLiteral("check"), invoicePath, stockPath);
         const QString count = QStringLiteral(
             "SELECT (SELECT count(*) FROM Faktury WHERE Doklad LIKE '%1%'), (SELECT count(*) FROM Polozky p "
             "JOIN Faktury f ON f.ID_Faktury = p.ID_Faktury WHERE f.Doklad LIKE '%1%'), "
             "(SELECT count(*) FROM sklad.TOVAR WHERE Doklad LIKE '%1%')");
         QStringList written;
         for (const char* side : {"S", "R"}) {
+            QSqlQuery q(*side == 'S' ? program : raw);
             run(q, count.arg(QLatin1String(side)));
             q.next();
             written << QStringLiteral("%1 headers, %2 item rows, %3 movements")

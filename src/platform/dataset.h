@@ -14,10 +14,10 @@
 //     goods.post();                       // UPDATE SKLAD SET Stav = ? WHERE rowid = ?
 //
 // Moving the cursor while a record is in Edit or Insert posts it first (an Insert nobody typed
-// into is dropped instead). A posted record stays where it stands until the next sort or refresh. A
-// failed write, or an UPDATE or DELETE that finds no row, leaves the rows as the file holds them and
-// the record in Edit or Insert, so nothing typed is lost; the error (db::Error) ends the running
-// command.
+// into is dropped instead). A posted record takes its place in the current order at once, and the
+// cursor stays on it. A failed write, or an UPDATE or DELETE that finds no row, leaves the rows as
+// the file holds them and the record in Edit or Insert, so nothing typed is lost; the error
+// (db::Error) ends the running command.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -200,6 +200,7 @@ signals:
     void reset(); // everything may have changed (open, close, refresh, sort, controls enabled)
     void rowInserted(int row);
     void rowRemoved(int row);
+    void rowMoved(int from, int to); // a posted record took its place in the order
     void rowChanged(int row);
     void cursorMoved();
     void stateChanged();
@@ -249,6 +250,8 @@ private:
     void writeUpdate();
     void writeDelete();
     void checkOneRowChanged(int affected) const;
+    // Moves the current row, just posted, to its place among the others, which stand in order.
+    void placePostedRow();
     QString tableName() const;
     QString schemaName() const;
 

@@ -650,6 +650,21 @@ private slots:
         followsCurrentRecord();
     }
 
+    // Imported customers take their places in the register's order at once, as the grid shows it.
+    void importedCustomersTakeTheirPlaces() {
+        start({"Alfa", "Gama"});
+        showRegister();
+        importFrom(oldFolder(dbfTable(odberatelFields(), oldCustomers({"Zeta", "Beta"}))));
+        clickImport();
+        VERIFY_DIALOGS(dlg());
+        QStringList shown;
+        for (int r = 0; r < fZoznam->dbgZoznam->model()->rowCount(); ++r)
+            shown << fZoznam->dbgZoznam->model()->index(r, 0).data().toString();
+        QCOMPARE(shown, (QStringList{"Alfa", "Beta", "Gama", "Zeta"}));
+        QCOMPARE(detail(QStringLiteral("Meno")), QStringLiteral("Zeta")); // the last one imported
+        followsCurrentRecord();
+    }
+
     void importTakesFifteenColumnsOver() {
         start({"Alfa"});
         const QStringList old = {"777",       "Žltá ľalia", "Hlavná 1",    "Košice",

@@ -10,6 +10,7 @@
 
 #include "platform/database.h"
 #include "platform/dataset.h"
+#include "platform/datasetmodel.h"
 #include "registers/schema.h"
 #include "support/registerfiles.h"
 
@@ -415,11 +416,77 @@ private slots:
         QCOMPARE(goods->recNo(), 3);
     }
 
+    // A posted record takes its place in the current order at once, the cursor on it, and a grid's
+    // model moves its row along (an index kept on the row follows it).
+    void postedRecordTakesItsPlace_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<bool>("asText");
+        QTest::addColumn<QString>("change"); // append, insert or edit; the record's code and name
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("recNo");
+        // Rows in the file: (5, B), (20, D), (300, F)
+        QTest::newRow("appended, by name")
+            << "Nazov" << false << false << "append" << 7 << "C" << QStringList{"B", "C", "D", "F"} << 2;
+        QTest::newRow("inserted before the first, by name")
+            << "Nazov" << false << false << "insert" << 7 << "Z" << QStringList{"B", "D", "F", "Z"} << 4;
+        QTest::newRow("edited, by name")
+            << "Nazov" << false << false << "edit" << 5 << "E" << QStringList{"D", "E", "F"} << 2;
+        QTest::newRow("edited to a tie: by key")
+            << "Nazov" << false << false << "edit" << 5 << "F" << QStringList{"D", "F", "F"} << 2;
+        QTest::newRow("numbers as text")
+            << "Cislo" << false << true << "append" << 1000 << "X" << QStringList{"X", "D", "F", "B"} << 1;
+        QTest::newRow("numbers descending")
+            << "Cislo" << true << false << "append" << 10 << "X" << QStringList{"F", "D", "X", "B"} << 3;
+    }
+    void postedRecordTakesItsPlace() {
+        QFETCH(QString, field);
+        QFETCH(bool, descending);
+        QFETCH(bool, asText);
+        QFETCH(QString, change);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QStringList, names);
+        QFETCH(int, recNo);
+        SqlFile(stockPath).exec(QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES "
+                                               "(5, 'B', 'ks', 1), (20, 'D', 'ks', 1), (300, 'F', 'ks', 1)"));
+        goods->refresh();
+        goods->setSort({{field, descending, asText}});
+        db::DatasetModel model(*goods);
+        model.setColumns({{QStringLiteral("Nazov"), QStringLiteral("Názov")}});
+        if (change == "edit") {
+            QVERIFY(goods->locate(QStringLiteral("Cislo"), code));
+            goods->edit();
+        } else {
+            goods->first();
+            change == "append" ? goods->append() : goods->insert();
+            goods->field(QStringLiteral("Cislo")).setInteger(code);
+            goods->field(QStringLiteral("MJ")).setText(QStringLiteral("ks"));
+            goods->field(QStringLiteral("Cena")).setNumber(1);
+        }
+        goods->field(QStringLiteral("Nazov")).setText(name);
+        const QPersistentModelIndex kept = model.index(goods->recNo() - 1, 0);
+        goods->post();
+        QCOMPARE(goods->recNo(), recNo);
+        QCOMPARE(kept.row(), recNo - 1);
+        QCOMPARE(goods->field(QStringLiteral("Cislo")).integer(), code);
+        QStringList shown;
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << model.index(r, 0).data().toString();
+        QCOMPARE(shown, names);
+        QCOMPARE(column(*goods, QStringLiteral("Nazov")), names);
+        // What a sort of the same rows would give.
+        goods->setSort({{field, descending, asText}});
+        QCOMPARE(column(*goods, QStringLiteral("Nazov")), names);
+    }
+
     // Rows the dataset knows to match the file are ordered again, not read; any other change is read.
     void refreshReadsWhatOthersChanged_data() {
         QTest::addColumn<QString>("zmena"); // who changes the file after the rows were read
         QTest::addColumn<QStringList>("nazvy");
-        QTest::newRow("nobody: a posted record goes back to its place")
+        QTest::newRow("nobody: the rows are only ordered again")
             << "self" << QStringList{"Tovar 1", "Tovar 3", "Zzz"};
         QTest::newRow("another connection") << "other" << QStringList{"Iný", "Tovar 2", "Tovar 3"};
         QTest::newRow("another dataset of the same connection")
@@ -437,7 +504,7 @@ private slots:
             goods->edit();
             goods->field(QStringLiteral("Nazov")).setText(QStringLiteral("Zzz"));
             goods->post();
-            QCOMPARE(goods->recNo(), 2); // stays where it stood until the refresh
+            QCOMPARE(goods->recNo(), 3); // takes its place at once
         } else if (zmena == "other") {
             SqlFile(stockPath).exec(QStringLiteral("UPDATE SKLAD SET Nazov = 'Iný' WHERE Cislo = 1"));
         } else {
@@ -600,7 +667,7 @@ private slots:
         QCOMPARE(found(QStringLiteral("Skrutka")), 1);
         QCOMPARE(found(QStringLiteral("Podložka")), 3);
         addGoods(*goods, 5, QStringLiteral("Skrutka"), 1);
-        QCOMPARE(found(QStringLiteral("Skrutka")), 1); // the new one stands last until the next sort
+        QCOMPARE(found(QStringLiteral("Skrutka")), 5); // the new one takes its place at once
         goods->refresh();
         QCOMPARE(found(QStringLiteral("Skrutka")), 5);
         goods->append();

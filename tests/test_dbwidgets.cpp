@@ -117,6 +117,9 @@ private slots:
         press(grid, Qt::Key_Down);
         type(grid, QStringLiteral("Čistenie"));
         press(grid, Qt::Key_Return);
+        press(grid, Qt::Key_Left);
+        type(grid, QStringLiteral("3")); // the code, so its place in the order is the last
+        press(grid, Qt::Key_Return);
         press(grid, Qt::Key_Up); // typed into: posted when left
         QCOMPARE(names(), (QStringList{"Nová oprava", "Montáž", "Čistenie"}));
         QCOMPARE(grid->currentIndex().row(), 1);
@@ -574,8 +577,9 @@ private slots:
         services->enableControls();
         QCOMPARE(resets, 1);
         QCOMPARE(grid->model()->rowCount(), 3);
-        QCOMPARE(grid->currentIndex().row(), 2);
-        QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("Inštalácia"));
+        QCOMPARE(grid->currentIndex().row(), 0); // the new record, without a code, first
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Nová"));
+        QCOMPARE(grid->model()->index(2, 1).data().toString(), QStringLiteral("Inštalácia"));
     }
 };
 

@@ -406,6 +406,22 @@ private slots:
         QCOMPARE(grid().currentIndex().row(), cisla.indexOf("2"));
     }
 
+    // A stored invoice takes its place in the order the register shows at once, the register on it.
+    void storedInvoiceTakesItsPlace() {
+        program = programSRegistrami(styriFaktury);
+        zobraz();
+        QTest::mouseClick(fFaktury->rgZorad->item(1), Qt::LeftButton); // the number as text
+        faktura(w(), "500", {{riadokZaEuro("K", "Tovar K", "1"), 0}});
+        ulozTlacidlom(dlg());
+        QCOMPARE(cislaVMriezke(), (QStringList{"10", "11", "2", "500", "9"}));
+        w().edFaktura->setText("0001");
+        ulozTlacidlom(dlg());
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(cislaVMriezke(), (QStringList{"0001", "10", "11", "2", "500", "9"}));
+        QCOMPARE(fFaktury->sqlFaktury->field("Doklad").text(), "0001");
+        QCOMPARE(grid().currentIndex().row(), 0);
+    }
+
     void incomeTotal() {
         program = programSRegistrami();
         zobraz();

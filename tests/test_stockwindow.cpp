@@ -508,9 +508,11 @@ private slots:
         QVERIFY(!w.hromadnaZmena);
         QVERIFY(!w.sqlSklad->controlsDisabled());
         QCOMPARE(column(w.dbGrid1->model(), 4), QStringLiteral("10 10 10"));
+        // Each record took its place by its new date at once: all of today, so by key.
+        QCOMPARE(column(w.dbGrid1->model(), 0), QStringLiteral("1 2 3"));
 
         // A later edit by the user is the user's own again.
-        clickCell(w.dbGrid1, 0, 5);
+        clickCell(w.dbGrid1, 2, 5);
         type(w.dbGrid1, "700");
         press(w.dbGrid1, Qt::Key_Return);
         dlg().input(QStringLiteral("oprava"));

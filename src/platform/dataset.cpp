@@ -825,10 +825,32 @@ void Dataset::post() {
         row.unreadable.removeIf([&row](int c) { return row.values[c].isValid(); });
         endEditing(State::Browse);
         if (!silent()) emit rowChanged(m_cursor);
+        placePostedRow();
         notifyState();
     }
     if (inserted) detailsFollow();
     if (hooks.afterPost) hooks.afterPost(*this);
+}
+
+void Dataset::placePostedRow() {
+    const int from = m_cursor;
+    const auto [first, last] = placesInOrder(
+        m_table.columns, m_sort, m_keyColumn, int(m_rows.size()) - 1,
+        [this, from](int row, int column) -> const QVariant& {
+            return m_rows[row < from ? row : row + 1].values[column];
+        },
+        m_rows[from].values);
+    // A record that still stands in order stays, among rows it ties with too.
+    if (from >= first && from <= last) return;
+    const int to = last;
+    const auto at = [this](int i) { return m_rows.begin() + i; };
+    if (to < from)
+        std::rotate(at(to), at(from), at(from + 1));
+    else
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    m_cursor = to;
+    if (!silent()) emit rowMoved(from, to);
+    notifyCursor();
 }
 
 void Dataset::cancel() {

@@ -14,11 +14,12 @@
 //     goods.post();                       // UPDATE SKLAD SET Stav = ? WHERE rowid = ?
 //
 // Moving the cursor while a record is in Edit or Insert posts it first (an Insert nobody typed
-// into is dropped instead). A posted record stays where it stands until the next sort or refresh. A
-// failed write, or an UPDATE or DELETE that finds no row, leaves the rows as the file holds them and
-// the record in Edit or Insert, so nothing typed is lost; the error (db::Error) ends the running
-// command. A failed read (another program holds a lock) leaves the rows as they were, shown as
-// before; the next move, search or change reads them again first and reports when it still cannot.
+// into is dropped instead). A posted record takes its place in the current order at once, and the
+// cursor stays on it. A failed write, or an UPDATE or DELETE that finds no row, leaves the rows as
+// the file holds them and the record in Edit or Insert, so nothing typed is lost; the error
+// (db::Error) ends the running command. A failed read (another program holds a lock) leaves the
+// rows as they were, shown as before; the next move, search or change reads them again first and
+// reports when it still cannot.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -207,6 +208,7 @@ signals:
     void reset(); // everything may have changed (open, close, refresh, sort, controls enabled)
     void rowInserted(int row);
     void rowRemoved(int row);
+    void rowMoved(int from, int to); // a posted record took its place in the order
     void rowChanged(int row);
     void cursorMoved();
     void stateChanged();
@@ -258,6 +260,8 @@ private:
     void writeUpdate();
     void writeDelete();
     void checkOneRowChanged(int affected) const;
+    // Moves the current row, just posted, to its place among the others, which stand in order.
+    void placePostedRow();
     QString tableName() const;
     QString schemaName() const;
 

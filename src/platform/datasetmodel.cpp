@@ -30,6 +30,12 @@ DatasetModel::DatasetModel(Dataset& dataset, QObject* parent)
         --m_rows;
         endRemoveRows();
     });
+    connect(&dataset, &Dataset::rowMoved, this, [this](int from, int to) {
+        if (from >= m_rows || to >= m_rows) return;
+        // Qt names the row the moved one goes before, counted before the move.
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        endMoveRows();
+    });
     connect(&dataset, &Dataset::rowChanged, this, [this](int row) {
         if (row >= 0 && row < m_rows) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });

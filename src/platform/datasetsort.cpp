@@ -57,6 +57,11 @@ int compare(const Prepared& a, const Prepared& b) {
     return compareNumbers(a, b);
 }
 
+// Sort column k, or past the last one the key, which follows the first column's direction.
+bool descendingAt(const QList<SortColumn>& keys, int k) {
+    return k < keys.size() ? keys[k].descending : !keys.isEmpty() && keys.first().descending;
+}
+
 // The order by one column that does not compare as text (the registers' sorts): each row's value copied side
 // by side with its key and index, and those records sorted in place. Sorting indices into per-column arrays
 // would reach memory far apart at every comparison; a register of thousands of invoices is sorted again
@@ -105,19 +110,54 @@ std::vector<int> sortOrder(const QList<Column>& columns, const QList<SortColumn>
     for (int r = 0; r < count; ++r)
         prepared[keys.size()][r] = prepare(keyDef, false, value(r, keyColumn));
 
-    const bool keysDescending = !keys.isEmpty() && keys.first().descending;
     std::vector<int> order(count);
     for (int r = 0; r < count; ++r)
         order[r] = r;
     std::sort(order.begin(), order.end(), [&](int a, int b) {
         for (int k = 0; k <= keys.size(); ++k) {
             int c = compare(prepared[k][a], prepared[k][b]);
-            if (k < keys.size() ? keys[k].descending : keysDescending) c = -c;
+            if (descendingAt(keys, k)) c = -c;
             if (c != 0) return c < 0;
         }
         return a < b;
     });
     return order;
+}
+
+std::pair<int, int> placesInOrder(const QList<Column>& columns, const QList<SortColumn>& keys, int keyColumn,
+                                  int count, const std::function<const QVariant&(int row, int column)>& value,
+                                  const QList<QVariant>& values) {
+    const auto prepared = [&](int k, const QVariant& v) {
+        return k < keys.size() ? prepare(columns[keys[k].column], keys[k].asText, v)
+                               : prepare(columns[keyColumn], false, v);
+    };
+    const auto columnAt = [&](int k) { return k < keys.size() ? keys[k].column : keyColumn; };
+    std::vector<Prepared> placed;
+    for (int k = 0; k <= keys.size(); ++k)
+        placed.push_back(prepared(k, values[columnAt(k)]));
+    // Below zero: the placed row sorts before the row; zero: they tie.
+    const auto order = [&](int row) {
+        for (int k = 0; k <= keys.size(); ++k) {
+            int c = compare(placed[k], prepared(k, value(row, columnAt(k))));
+            if (descendingAt(keys, k)) c = -c;
+            if (c != 0) return c;
+        }
+        return 0;
+    };
+    // The first row for which `before` holds; it holds for every row after it too.
+    const auto firstWhere = [count](const std::function<bool(int row)>& before) {
+        int low = 0, high = count;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (before(middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    return {firstWhere([&](int row) { return order(row) <= 0; }),
+            firstWhere([&](int row) { return order(row) < 0; })};
 }
 
 } // namespace db

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/columns.h"
@@ -30,5 +31,13 @@ struct SortColumn {
 // on every column follow their keys, in the direction of the first sort column.
 std::vector<int> sortOrder(const QList<Column>& columns, const QList<SortColumn>& keys, int keyColumn,
                            int count, const std::function<const QVariant&(int row, int column)>& value);
+
+// The positions a row of `values` may take among `count` rows that stand in that order: from
+// before the first row it ties with to after the last one (both the same when it ties with none).
+// A binary search, so a posted record takes its place in a register of thousands without sorting
+// it again.
+std::pair<int, int> placesInOrder(const QList<Column>& columns, const QList<SortColumn>& keys, int keyColumn,
+                                  int count, const std::function<const QVariant&(int row, int column)>& value,
+                                  const QList<QVariant>& values);
 
 } // namespace db

@@ -28,6 +28,7 @@
 #include "platform/errors.h"
 #include "platform/formgrid.h"
 #include "platform/named.h"
+#include "platform/toplevel.h"
 #include "platform/typinglimit.h"
 
 TfUdaje* fUdaje = nullptr;
@@ -57,7 +58,7 @@ TfUdaje::TfUdaje(QWidget* parent) : QMainWindow(parent) {
     setMaximumHeight(1000);
     resize(1010, 786);
     if (const QScreen* s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - QPoint(1010 / 2, 786 / 2));
+        toplevel::place(this, s->availableGeometry().center() - QPoint(1010 / 2, 786 / 2), s);
     dialogs::setParentWindow(this);
 }
 

@@ -437,6 +437,34 @@ private slots:
         QVERIFY(fUdaje->dataZmenene);
     }
 
+    // A note line changed alone marks the invoice changed when it is copied; a copy that changes
+    // nothing leaves the invoice as it was.
+    void copiedNoteMarksTheInvoiceChanged_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("first line changed") << 0 << "Zapísaný v OR";
+        QTest::newRow("second line changed") << 1 << "Oddiel Sro";
+        QTest::newRow("nothing changed") << -1 << "";
+    }
+    void copiedNoteMarksTheInvoiceChanged() {
+        QFETCH(int, row);
+        QFETCH(QString, note);
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
+        QVERIFY(!fUdaje->dataZmenene);
+        QVERIFY(inWindow(
+            p,
+            [&](TfDodavatel& w) {
+                if (row >= 0) typeNote(w.sgPoznamky, row, note);
+                QTest::mouseClick(w.btOK, Qt::LeftButton);
+            },
+            [&](DialogScript& d) {
+                if (row >= 0) expectChangedQuestion(d, dialogs::Cancel);
+            }));
+        VERIFY_DIALOGS(*p.dlg);
+        if (row >= 0) QCOMPARE(fUdaje->sgPoznamky->cell(0, row), note);
+        QCOMPARE(fUdaje->dataZmenene, row >= 0);
+    }
+
     // A line break pasted into a value is written as a blank: the later lines keep their places.
     void lineBreakInAValueIsWrittenAsABlank_data() {
         QTest::addColumn<QString>("where");

@@ -2,6 +2,7 @@
 // pictures, and files that are damaged or cannot be read or written.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -760,6 +761,26 @@ private slots:
                      << "btCancel";
             for (const QString& c : std::as_const(controls))
                 QVERIFY2(passed.count(c) == 1, qPrintable(passed.join(' ') + " / " + c));
+            w.close();
+        }));
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
+    // The designed client area holds every control, each with the room its text asks for.
+    void controlsFitTheDesignedClientArea() {
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
+        QVERIFY(inWindow(p, [&](TfDodavatel& w) {
+            QCOMPARE(w.size(), QSize(592, 388));
+            for (QWidget* c : w.findChildren<QWidget*>()) {
+                const bool text = qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) ||
+                                  qobject_cast<QGroupBox*>(c) || qobject_cast<QLineEdit*>(c);
+                if (!text || !c->isVisibleTo(&w) || c->parentWidget() == nullptr) continue;
+                const QString what = c->metaObject()->className() + QStringLiteral(" ") + c->objectName();
+                QVERIFY2(w.rect().contains(QRect(c->mapTo(&w, QPoint()), c->size())), qPrintable(what));
+                const QSize asks = c->minimumSizeHint();
+                QVERIFY2(c->width() >= asks.width() && c->height() >= asks.height(), qPrintable(what));
+            }
+            if (qEnvironmentVariableIsSet("KEYSF_SHOT")) w.grab().save(qEnvironmentVariable("KEYSF_SHOT"));
             w.close();
         }));
         VERIFY_DIALOGS(*p.dlg);

@@ -14,6 +14,9 @@
 #include <QSpinBox>
 
 #include "editor/uFaktura.h"
+#include "output/uNahlad.h"
+#include "platform/toplevel.h"
+#include "registers/uZoznam.h"
 #include "settings/uNastavene.h"
 #include "support/dialogscript.h"
 #include "support/document.h"
@@ -211,6 +214,54 @@ private slots:
         grid->setCurrentCell(grid->rowCount() - 2, grid->columnCount() - 1);
         press(grid, Qt::Key_Tab); // past the last cell: the next control
         QVERIFY(!grid->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid);
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
+    void placementKeepsAWindowInsideTheArea_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<bool>("heightMayChange");
+        QTest::addColumn<int>("minimumHeight");
+        QTest::addColumn<QRect>("placed");
+        // The area: 1366 x 738 below a panel 30 high.
+        QTest::newRow("fits: as wanted") << QRect(-5, 40, 800, 600) << true << 500 << QRect(-5, 40, 800, 600);
+        QTest::newRow("too high: cut, at the top")
+            << QRect(178, -9, 1010, 786) << true << 500 << QRect(178, 30, 1010, 738);
+        QTest::newRow("too high, not below the minimum")
+            << QRect(178, -9, 1010, 786) << true << 760 << QRect(178, 30, 1010, 760);
+        QTest::newRow("too high, fixed height")
+            << QRect(100, 200, 600, 800) << false << 800 << QRect(100, 30, 600, 800);
+        QTest::newRow("too wide: the left edge shows")
+            << QRect(-50, 300, 1500, 400) << true << 400 << QRect(0, 300, 1500, 400);
+        QTest::newRow("too high, far down: pulled up")
+            << QRect(40, 700, 700, 900) << true << 300 << QRect(40, 30, 700, 738);
+    }
+    void placementKeepsAWindowInsideTheArea() {
+        QFETCH(QRect, wanted);
+        QFETCH(bool, heightMayChange);
+        QFETCH(int, minimumHeight);
+        QFETCH(QRect, placed);
+        QCOMPARE(toplevel::fitted(wanted, QRect(0, 30, 1366, 738), heightMayChange, minimumHeight), placed);
+    }
+
+    // On a 1366 x 768 screen the main window, 786 high, opens cut to the screen with its title
+    // inside it; the preview and the registers fit and open where they always did.
+    void windowsOpenInsideALaptopScreen() {
+        if (QApplication::primaryScreen()->availableGeometry() != QRect(0, 0, 1366, 768))
+            QSKIP("needs the 1366 x 768 screen of its own CTest entry");
+        Program p;
+        const QRect area(0, 0, 1366, 768);
+        // Centred as far as the window system's frame lets a place be exact.
+        const auto centredOn = [](const QWidget* w, QPoint centre) {
+            return (w->frameGeometry().center() - centre).manhattanLength() <= 4;
+        };
+        QCOMPARE(fUdaje->size(), QSize(1010, 768));
+        QVERIFY(area.contains(fUdaje->frameGeometry().topLeft()));
+        QVERIFY(qAbs(fUdaje->frameGeometry().center().x() - area.center().x()) <= 2);
+        QCOMPARE(fNahlad->size(), QSize(800, 750));
+        QVERIFY(centredOn(fNahlad, area.center()));
+        fZoznam->show();
+        QCOMPARE(fZoznam->size(), QSize(1150, 550));
+        QVERIFY(centredOn(fZoznam, fUdaje->frameGeometry().center()));
         VERIFY_DIALOGS(*p.dlg);
     }
 

@@ -2,6 +2,7 @@
 // pictures, and files that are damaged or cannot be read or written.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -437,6 +438,34 @@ private slots:
         QVERIFY(fUdaje->dataZmenene);
     }
 
+    // A note line changed alone marks the invoice changed when it is copied; a copy that changes
+    // nothing leaves the invoice as it was.
+    void copiedNoteMarksTheInvoiceChanged_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("first line changed") << 0 << "Zapísaný v OR";
+        QTest::newRow("second line changed") << 1 << "Oddiel Sro";
+        QTest::newRow("nothing changed") << -1 << "";
+    }
+    void copiedNoteMarksTheInvoiceChanged() {
+        QFETCH(int, row);
+        QFETCH(QString, note);
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
+        QVERIFY(!fUdaje->dataZmenene);
+        QVERIFY(inWindow(
+            p,
+            [&](TfDodavatel& w) {
+                if (row >= 0) typeNote(w.sgPoznamky, row, note);
+                QTest::mouseClick(w.btOK, Qt::LeftButton);
+            },
+            [&](DialogScript& d) {
+                if (row >= 0) expectChangedQuestion(d, dialogs::Cancel);
+            }));
+        VERIFY_DIALOGS(*p.dlg);
+        if (row >= 0) QCOMPARE(fUdaje->sgPoznamky->cell(0, row), note);
+        QCOMPARE(fUdaje->dataZmenene, row >= 0);
+    }
+
     // A line break pasted into a value is written as a blank: the later lines keep their places.
     void lineBreakInAValueIsWrittenAsABlank_data() {
         QTest::addColumn<QString>("where");
@@ -758,6 +787,25 @@ private slots:
             }));
         VERIFY_DIALOGS(*p.dlg);
         QCOMPARE(fileBytes(p.folders), before);
+    }
+
+    // The designed client area holds every control, each with the room its text asks for.
+    void controlsFitTheDesignedClientArea() {
+        Program p([](TestFolders& f) { return supplierBytes(fullLines(f)); });
+        QVERIFY(inWindow(p, [&](TfDodavatel& w) {
+            QCOMPARE(w.size(), QSize(592, 388));
+            for (QWidget* c : w.findChildren<QWidget*>()) {
+                const bool text = qobject_cast<QLabel*>(c) || qobject_cast<QAbstractButton*>(c) ||
+                                  qobject_cast<QGroupBox*>(c) || qobject_cast<QLineEdit*>(c);
+                if (!text || !c->isVisibleTo(&w) || c->parentWidget() == nullptr) continue;
+                const QString what = c->metaObject()->className() + QStringLiteral(" ") + c->objectName();
+                QVERIFY2(w.rect().contains(QRect(c->mapTo(&w, QPoint()), c->size())), qPrintable(what));
+                const QSize asks = c->minimumSizeHint();
+                QVERIFY2(c->width() >= asks.width() && c->height() >= asks.height(), qPrintable(what));
+            }
+            w.close();
+        }));
+        VERIFY_DIALOGS(*p.dlg);
     }
 
     // The window's controls and texts as the user meets them.

@@ -98,8 +98,11 @@ void TfUdaje::nastavDodavatela(const UdajeDodavatela& u) {
                                 edBankaDod,  edUcetDod,  edKodDod, edIcdphDod, edWebDod};
     for (size_t i = 0; i < u.polia.size(); ++i)
         polia[i]->setText(u.polia[i]);
-    sgPoznamky->setCell(0, 0, u.poznamky[0]);
-    sgPoznamky->setCell(0, 1, u.poznamky[1]);
+    // The notes' cells raise no signal as the edits do: a note that changes marks the invoice here.
+    for (int r = 0; r < 2; ++r) {
+        if (sgPoznamky->cell(0, r) != u.poznamky[r]) dataZmenene = true;
+        sgPoznamky->setCell(0, r, u.poznamky[r]);
+    }
     chbNeDph->setChecked(u.neplatcaDph);
     edIbanDod->setText(u.iban);
     edSwiftDod->setText(u.bic);

@@ -58,7 +58,7 @@ TfUdaje::TfUdaje(QWidget* parent) : QMainWindow(parent) {
     setMaximumHeight(1000);
     resize(1010, 786);
     if (const QScreen* s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - QPoint(1010 / 2, 786 / 2));
+        toplevel::place(this, s->availableGeometry().center() - QPoint(1010 / 2, 786 / 2), s);
     toplevel::setMainWindow(this);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/named.h"
 #include "platform/picturebox.h"
 #include "platform/toolicons.h"
+#include "platform/toplevel.h"
 
 TfNahlad* fNahlad = nullptr;
 
@@ -101,7 +102,7 @@ TfNahlad::TfNahlad(QWidget* parent) : QWidget(parent, Qt::Window) {
     setMinimumSize(800, 500);
     resize(800, 750);
     if (const QScreen* s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - QPoint(400, 375));
+        toplevel::place(this, s->availableGeometry().center() - QPoint(400, 375), s);
 
     // Zoom and fit draw the main window's invoice: its open cell editor is committed first.
     commands::connect(tbtnZvacsi, &QToolButton::clicked, this, &TfNahlad::tbtnZvacsiClick);

@@ -20,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/radiogroup.h"
 #include "platform/statusbar.h"
+#include "platform/toplevel.h"
 #include "registers/binding.h"
 #include "registers/invoicecolumns.h"
 #include "registers/registerwindow.h"
@@ -368,7 +369,7 @@ QWidget* TfFaktury::vytvorSpodnyPanel() {
 void TfFaktury::showEvent(QShowEvent* e) {
     if (!m_umiestnene && fUdaje) {
         m_umiestnene = true;
-        move(fUdaje->frameGeometry().center() - rect().center());
+        toplevel::place(this, fUdaje->frameGeometry().center() - rect().center(), fUdaje->screen());
     }
     QWidget::showEvent(e);
 }

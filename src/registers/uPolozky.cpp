@@ -18,6 +18,7 @@
 #include "platform/named.h"
 #include "platform/radiogroup.h"
 #include "platform/statusbar.h"
+#include "platform/toplevel.h"
 #include "registers/binding.h"
 #include "registers/registerwindow.h"
 #include "registers/schema.h"
@@ -292,7 +293,8 @@ void TfPolozky::spojUdalosti() {
 void TfPolozky::showEvent(QShowEvent* e) {
     if (!m_umiestnene && fUdaje) {
         m_umiestnene = true;
-        move(fUdaje->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        toplevel::place(this, fUdaje->frameGeometry().center() - QPoint(width() / 2, height() / 2),
+                        fUdaje->screen());
     }
     QWidget::showEvent(e);
 }

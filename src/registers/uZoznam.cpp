@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/named.h"
 #include "platform/statusbar.h"
+#include "platform/toplevel.h"
 #include "registers/binding.h"
 #include "registers/customerfields.h"
 #include "registers/customerimport.h"
@@ -178,7 +179,8 @@ void TfZoznam::showEvent(QShowEvent* e) {
     // Placed over the main window when first shown; where the user moves it afterwards, it stays.
     if (!m_umiestnene && fUdaje) {
         m_umiestnene = true;
-        move(fUdaje->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        toplevel::place(this, fUdaje->frameGeometry().center() - QPoint(width() / 2, height() / 2),
+                        fUdaje->screen());
     }
     QWidget::showEvent(e);
     dbgZoznam->setFocus();

@@ -78,10 +78,11 @@ TfDodavatel::TfDodavatel(QWidget* parent)
     fDodavatel = this;
 
     Panel1 = named(new QGroupBox(this), "Panel1");
+    // Spaced as tightly as the main window, so everything fits the window's 592 x 388.
     auto* g = new QGridLayout(Panel1);
-    g->setContentsMargins(8, 8, 8, 8);
-    g->setHorizontalSpacing(6);
-    g->setVerticalSpacing(3);
+    g->setContentsMargins(6, 4, 6, 4);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(1);
     auto edit = [this](const char* name) {
         auto* e = named(new QLineEdit(Panel1), name);
         connect(e, &QLineEdit::textChanged, this, &TfDodavatel::Zmena);
@@ -164,8 +165,8 @@ TfDodavatel::TfDodavatel(QWidget* parent)
                           const dialogs::FileRequest& request) {
         box = named(new QGroupBox(title, this), name);
         auto* v = new QVBoxLayout(box);
-        v->setContentsMargins(8, 6, 8, 8);
-        v->setSpacing(3);
+        v->setContentsMargins(6, 2, 6, 4);
+        v->setSpacing(1);
         img = obrazok(box, imgName, size);
         v->addWidget(img, 0, Qt::AlignHCenter);
         auto* note =
@@ -196,21 +197,21 @@ TfDodavatel::TfDodavatel(QWidget* parent)
     btCancel = tlacidlo("btCancel", QStringLiteral("  EXIT"), &TfDodavatel::btCancelClick);
 
     auto* right = new QVBoxLayout;
-    right->setSpacing(6);
+    right->setSpacing(3);
     right->addWidget(gbLogo);
     right->addWidget(gbPodpis);
     right->addStretch(1);
     for (QPushButton* b : {btUlozit, btOK, btCancel}) {
-        b->setMinimumHeight(26);
+        b->setMinimumHeight(24);
         right->addWidget(b);
     }
     auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(8, 8, 8, 8);
-    columns->setSpacing(8);
-    Panel1->setMinimumWidth(420);
+    columns->setContentsMargins(4, 4, 4, 4);
+    columns->setSpacing(6);
     columns->addWidget(Panel1, 1);
     columns->addLayout(right);
-    setFixedSize(sizeHint().expandedTo(QSize(592, 388)));
+    // The fields take the width left; the window grows only if its controls cannot fit at all.
+    setFixedSize(minimumSizeHint().expandedTo(QSize(592, 388)));
 }
 
 TfDodavatel::~TfDodavatel() {

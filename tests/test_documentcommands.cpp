@@ -329,7 +329,7 @@ private slots:
         QVERIFY(!w().dataZmenene);
         QCOMPARE(w().stavFaktury, quint8(0));
         QCOMPARE(w().fakturaVDb, quint8(0));
-        QCOMPARE(w().typPolozky[1], PolozkaRucne);
+        QCOMPARE(w().typPolozky[1], PolozkaNeznama);
     }
 
     void openCancelledLeavesTheInvoiceWithoutAFile() {

@@ -104,8 +104,9 @@ private slots:
         w().edMenoOdb->setText(QStringLiteral("iný odberateľ"));
         read(path);
         QCOMPARE(dokument(w()), before);
+        // The file keeps no origin.
         for (int r = 1; r <= pocetRiadkov; ++r)
-            QCOMPARE(w().typPolozky[r], PolozkaRucne);
+            QCOMPARE(w().typPolozky[r], PolozkaNeznama);
         QVERIFY(w().suborPriradeny);
         VERIFY_DIALOGS(script());
     }

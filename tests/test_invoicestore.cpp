@@ -133,7 +133,8 @@ private slots:
         QVERIFY(riadky[0].endsWith("|" + kody[0] + "|NULL"));
         QVERIFY(riadky[1].endsWith("|" + kody[1] + "|Druha"));
         if (typ == 1)
-            QCOMPARE(sklad("SELECT ID_Sklad, Objem FROM TOVAR ORDER BY ID_Tovar"), (QStringList{"1|-2", "2|-1"}));
+            QCOMPARE(sklad("SELECT ID_Sklad, Objem FROM TOVAR ORDER BY ID_Tovar"),
+                     (QStringList{"1|-2", "2|-1"}));
 
         // Overwritten: the unnamed row stays in place.
         w().sgPolozky->setCell(stPocet, 2, "2");

@@ -85,6 +85,18 @@ class TestWriteOff : public QObject {
                       odpoved);
     }
 
+    // The issued invoice's row r changed to `pocet`, stored and issued again: the one question is the
+    // correction of goods 7, agreed to.
+    void opravene(int r, const QString& pocet) {
+        w().sgPolozky->setCell(stPocet, r, pocet);
+        QVERIFY(fFaktury->uloz_DB());
+        prvaOtazka(dialogs::Ok);
+        dlg().message("ZORVAN", "Fakturované možstvo položky \"7\" nezodpovedá odpisu! Má sa vykonať oprava?",
+                      dialogs::Kind::Warning, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+    }
+
 private slots:
     void init() { program = programSRegistrami(); }
     void cleanup() { program.reset(); }
@@ -204,15 +216,38 @@ private slots:
         QCOMPARE(sklad(pohyby), (QStringList{"1|-2", "1|-3"}));
         QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"95"});
 
-        w().sgPolozky->setCell(stPocet, 2, "4");
-        QVERIFY(fFaktury->uloz_DB());
-        prvaOtazka(dialogs::Ok);
-        dlg().message("ZORVAN", "Fakturované možstvo položky \"7\" nezodpovedá odpisu! Má sa vykonať oprava?",
-                      dialogs::Kind::Warning, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
-        QVERIFY(w().kontrolaOdpisu());
-        VERIFY_DIALOGS(dlg());
+        opravene(2, "4");
         QCOMPARE(sklad(pohyby), (QStringList{"1|-2", "1|-4"}));
         QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"94"});
+    }
+
+    // An invoice file keeps no origin: written over from its file, the stored rows keep theirs, and a
+    // later change of the quantity is still corrected in the stock.
+    void reprintFromFileKeepsOrigins() {
+        dveFaktury({{riadok("7", "2"), 1}, {riadok("K", "1"), 0}});
+        prvaOtazka(dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        const QString subor = program->folders.inWork("fa2024001.fak");
+        dlg().file(subor);
+        w().sbUlozFak->trigger();
+        dlg().file(subor);
+        w().btOtvor->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(w().sgPolozky->cell(stKod, 1), "7");
+
+        dlg().message("ZORVAN", "Faktúra číslo 2024001 sa v zozname už nachádza. Chcete ju prepísať?",
+                      dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        QVERIFY(fFaktury->uloz_DB());
+        prvaOtazka(dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        const QString typy = "SELECT p.Typ FROM Polozky p JOIN Faktury f USING (ID_Faktury) WHERE f.Doklad = "
+                             "'2024001' ORDER BY p.ID_Polozky";
+        QCOMPARE(faktury(typy), (QStringList{"1", "0"}));
+
+        opravene(1, "3");
+        QCOMPARE(faktury(typy), (QStringList{"1", "0"}));
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"97"});
     }
 
     void sameServiceOnTwoRows() {

@@ -112,7 +112,7 @@ void TfUdaje::uloz() {
 
 void TfUdaje::citaj() {
     sgPolozky->clearCells();
-    typPolozky.fill(PolozkaRucne);
+    typPolozky.fill(PolozkaNeznama);
     // A file read only in part must not stay bound: the next Save would replace it with that part.
     QList<QByteArray> riadky;
     try {

@@ -28,8 +28,9 @@ class QWidget;
 struct UdajeDodavatela;
 enum class Vydanie; // the edition of the invoice page: its picture or the printed page
 
-// Row origin of an item row.
-enum : quint8 { PolozkaRucne = 0, PolozkaTovar = 1, PolozkaSluzba = 2 };
+// Row origin of an item row. An invoice file keeps no origin: its rows' origin is unknown
+// (PolozkaNeznama) until the register tells it, and meanwhile they count as typed.
+enum : quint8 { PolozkaRucne = 0, PolozkaTovar = 1, PolozkaSluzba = 2, PolozkaNeznama = 3 };
 
 // Item grid columns.
 enum StlpecPolozky : int {

@@ -9,6 +9,8 @@ class StringGrid;
 // The cells of the item grid's rows 1..30 (index 0 unused), columns as in the grid.
 using BunkyPoloziek = std::array<std::array<QString, 8>, 31>;
 BunkyPoloziek bunkyPoloziek(const StringGrid& grid);
+// The origins of the rows 1..30 (index 0 unused), as typPolozky of the main window.
+using PovodyPoloziek = std::array<quint8, 31>;
 
 // The item rows of an invoice, the rows the page draws: row 1 whenever it holds a code or a name,
 // or named rows follow it, then rows 2, 3, ... up to the first without a name. The check, the

@@ -21,10 +21,10 @@ QList<db::Dataset*> datasetyOkna() {
 
 } // namespace
 
-bool zoSkladu(const TfUdaje& f, const BunkyPoloziek& bunky, const QList<int>& riadky, bool ajSluzby) {
+bool zoSkladu(const PovodyPoloziek& typy, const BunkyPoloziek& bunky, const QList<int>& riadky,
+              bool ajSluzby) {
     for (int r : riadky)
-        if (!bunky[r][stKod].isEmpty() &&
-            (f.typPolozky[r] == PolozkaTovar || (ajSluzby && f.typPolozky[r] == PolozkaSluzba)))
+        if (!bunky[r][stKod].isEmpty() && (typy[r] == PolozkaTovar || (ajSluzby && typy[r] == PolozkaSluzba)))
             return true;
     return false;
 }

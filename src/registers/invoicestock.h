@@ -20,7 +20,6 @@
 #include "editor/validation.h"
 
 class QDate;
-class TfUdaje;
 
 namespace db {
 class Connection;
@@ -35,7 +34,8 @@ inline const QString subjektFakturacie = QStringLiteral("Fakturácia položky");
 
 // Whether a coded row of the invoice came from the stock as goods or, `ajSluzby`, as a service:
 // only such a row makes an operation read or write the stock file.
-bool zoSkladu(const TfUdaje& f, const BunkyPoloziek& bunky, const QList<int>& riadky, bool ajSluzby);
+bool zoSkladu(const PovodyPoloziek& typy, const BunkyPoloziek& bunky, const QList<int>& riadky,
+              bool ajSluzby);
 
 // Fills the movement in editing as the register writes one for an invoice and posts it: applied
 // (`pohyb`) or still pending, the stock level changing by `objem` on `den`.

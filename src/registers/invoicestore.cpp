@@ -50,15 +50,17 @@ bool TfFaktury::uloz_DB() {
     // Validation has filled the empty numbers of the rows it checked; these rows are stored.
     const BunkyPoloziek bunky = bunkyPoloziek(*f.sgPolozky);
     const QList<int> riadky = riadkyFaktury(bunky);
+    const PovodyPoloziek typy = povodyNaZapis(bunky, riadky, prepisat);
     quint8 stav = 0;
     qint64 id = 0;
     std::optional<doklady::Sklad> sklad;
     const bool ulozena = errors::run([&] {
         // Only goods rows write movements.
-        sklad.emplace(conDoklady, doklady::zoSkladu(f, bunky, riadky, false));
+        sklad.emplace(conDoklady, doklady::zoSkladu(typy, bunky, riadky, false));
         db::Transaction t(conDoklady);
         const db::ControlsSuspended suspended(*sqlFaktury);
-        stav = prepisat ? prepisFakturu(*sklad, bunky, riadky) : pridajFakturu(*sklad, bunky, riadky);
+        stav = prepisat ? prepisFakturu(*sklad, bunky, riadky, typy)
+                        : pridajFakturu(*sklad, bunky, riadky, typy);
         vypocitajUhradu();
         id = sqlFaktury->field(QStringLiteral("ID_Faktury")).integer();
         t.commit();
@@ -66,6 +68,7 @@ bool TfFaktury::uloz_DB() {
     // Rolled back: the register, the stock and the editor's values are as they were.
     if (!ulozena) return false;
     f.stavFaktury = stav;
+    f.typPolozky = typy;
     f.fakturaVDb = 1;
     f.idFakturyVDb = id;
     errors::run([&sklad] { sklad->ukazVOkneSkladu(); });
@@ -100,7 +103,29 @@ bool TfFaktury::najdiNaPrepis(const QString& cislo, bool& prepisat) {
     return true;
 }
 
-quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky) {
+// The editor's origins, but for the rows whose origin it does not know (read from an invoice file):
+// an overwrite keeps the origin of the stored row in the same position when its code is unchanged,
+// so a reprint from the file still has its goods written off; any other such row is typed.
+PovodyPoloziek TfFaktury::povodyNaZapis(const BunkyPoloziek& bunky, const QList<int>& riadky, bool prepisat) {
+    PovodyPoloziek typy = fUdaje->typPolozky;
+    const int kod = sqlPolozky->fieldIndex(QStringLiteral("Kod"));
+    const int typ = sqlPolozky->fieldIndex(QStringLiteral("Typ"));
+    const int ulozenych = prepisat ? sqlPolozky->recordCount() : 0;
+    for (int i = 0; i < riadky.size(); ++i) {
+        const int r = riadky[i];
+        if (typy[r] != PolozkaNeznama) continue;
+        typy[r] = PolozkaRucne;
+        if (i >= ulozenych || bunky[r][stKod].isEmpty() ||
+            sqlPolozky->valueAt(i, kod).toString() != bunky[r][stKod])
+            continue;
+        const qint64 ulozeny = sqlPolozky->valueAt(i, typ).toLongLong();
+        if (ulozeny == PolozkaTovar || ulozeny == PolozkaSluzba) typy[r] = quint8(ulozeny);
+    }
+    return typy;
+}
+
+quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky,
+                                const PovodyPoloziek& typy) {
     TfUdaje& f = *fUdaje;
     const QString cislo = f.edFaktura->text();
     const QDate dnes = QDate::currentDate(); // one day for all movements of the invoice
@@ -110,15 +135,16 @@ quint8 TfFaktury::pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
     sqlFaktury->post();
     for (int r : riadky) {
         sqlPolozky->append();
-        doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
+        doklady::zapisPolozku(*sqlPolozky, bunky[r], typy[r]);
         sqlPolozky->post();
-        if (f.typPolozky[r] == PolozkaTovar)
+        if (typy[r] == PolozkaTovar)
             pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, false, 0);
     }
     return 1;
 }
 
-quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky) {
+quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky,
+                                const PovodyPoloziek& typy) {
     TfUdaje& f = *fUdaje;
     const QString cislo = f.edFaktura->text();
     const QDate dnes = QDate::currentDate(); // one day for all movements of the invoice
@@ -146,9 +172,9 @@ quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
             sqlPolozky->moveTo(i);
             sqlPolozky->edit();
         }
-        doklady::zapisPolozku(*sqlPolozky, bunky[r], f.typPolozky[r]);
+        doklady::zapisPolozku(*sqlPolozky, bunky[r], typy[r]);
         sqlPolozky->post();
-        if (f.typPolozky[r] == PolozkaTovar)
+        if (typy[r] == PolozkaTovar)
             pohybTovaru(sklad, bunky[r][stKod], bunky[r][stPocet], cislo, dnes, true,
                         ++radTovaru[bunky[r][stKod]]);
     }

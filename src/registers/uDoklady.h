@@ -87,9 +87,13 @@ private:
     QWidget* vytvorPrehlad();
     QWidget* vytvorSpodnyPanel();
     void zmazFakturu();
+    // The origins the store writes for the rows (see invoicestore.cpp).
+    PovodyPoloziek povodyNaZapis(const BunkyPoloziek& bunky, const QList<int>& riadky, bool prepisat);
     // The store's two ways, inside its transaction; each returns the editor's new register state.
-    quint8 pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky);
-    quint8 prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky);
+    quint8 pridajFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky,
+                         const PovodyPoloziek& typy);
+    quint8 prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunky, const QList<int>& riadky,
+                         const PovodyPoloziek& typy);
     // The number search: the row to write over, found and agreed to; false when the store stops.
     bool najdiNaPrepis(const QString& cislo, bool& prepisat);
     // The save offered before a load replaces an invoice with unsaved changes; false: stop.

@@ -103,7 +103,7 @@ bool TfUdaje::kontrolaOdpisu() {
     const BunkyPoloziek bunky = bunkyPoloziek(*sgPolozky);
     const QString cislo = edFaktura->text();
     const QList<int> riadky = riadkyFaktury(bunky);
-    doklady::Sklad sklad(fFaktury->conDoklady, doklady::zoSkladu(*this, bunky, riadky, true));
+    doklady::Sklad sklad(fFaktury->conDoklady, doklady::zoSkladu(typPolozky, bunky, riadky, true));
     {
         db::Transaction t(fFaktury->conDoklady);
         QHash<QString, int> radTovaru, radSluzieb; // rows so far by code

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -198,6 +199,12 @@ bool print(Handler::PrintKind kind, QPrinter* printer) {
 
 int showModal(QDialog& d) {
     return handler().window(d);
+}
+
+QString startFolder(const QString& lastChosen) {
+    const QFileInfo last(lastChosen);
+    if (!lastChosen.isEmpty() && last.absoluteDir().exists()) return last.absolutePath();
+    return QDir::currentPath();
 }
 
 QStringList qtFilters(const QString& filter) {

@@ -76,6 +76,10 @@ std::optional<QString> folder(const QString& title, const QString& directory);
 bool print(Handler::PrintKind kind, QPrinter* printer);
 int showModal(QDialog& d);
 
+// The folder a file dialog starts in: that of the file the user chose last in that kind of dialog,
+// at first (or once that folder is gone) the working directory.
+QString startFolder(const QString& lastChosen);
+
 // "Name (*.ext)|*.ext|Other (*.*)|*.*" -> the Qt filter list "Name (*.ext)", "Other (*)".
 QStringList qtFilters(const QString& filter);
 

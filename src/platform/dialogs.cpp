@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "platform/picturepreview.h"
 #include "platform/toplevel.h"
 
 namespace dialogs {
@@ -114,6 +116,14 @@ public:
         } else {
             d.setAcceptMode(QFileDialog::AcceptOpen);
             d.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        }
+        if (r.picturePreview) {
+            // Qt's own dialog lays its parts out on a grid: the preview takes a column of its own
+            // beside the list.
+            auto* preview = new PicturePreview(&d);
+            if (auto* grid = qobject_cast<QGridLayout*>(d.layout()))
+                grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
+            QObject::connect(&d, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
         }
         if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
         for (;;) {

@@ -36,6 +36,7 @@ struct FileRequest {
     bool confirmCreate = false;    // save: ask before a file that does not exist is named
     bool mustExist = false;        // open: the file must exist
     bool detailView = false;       // files listed with their details rather than as a list
+    bool picturePreview = false;   // open: the current file's picture shown beside the list
 };
 
 struct InputRequest {

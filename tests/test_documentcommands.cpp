@@ -332,6 +332,22 @@ private slots:
         QCOMPARE(w().typPolozky[1], PolozkaNeznama);
     }
 
+    // Open and Save start in the working directory at first, then where the user last chose an
+    // invoice file.
+    void fileDialogsStartWhereTheLastFileWasChosen() {
+        start(true, false);
+        QDir(folders().workDir()).mkdir("faktúry");
+        const QString path = folders().inWork("faktúry/a.fak");
+        QFile::copy(fixture("faktura21.fak"), path);
+        QStringList zaciatky;
+        auto zapamataj = [&](const dialogs::FileRequest& r) { zaciatky << r.directory; };
+        script().file(path, zapamataj).file(std::nullopt, zapamataj);
+        w().btOtvor->trigger();
+        w().MenuItem4->trigger();
+        VERIFY_DIALOGS(script());
+        QCOMPARE(zaciatky, (QStringList{QDir::currentPath(), folders().inWork("faktúry")}));
+    }
+
     void openCancelledLeavesTheInvoiceWithoutAFile() {
         start(true, false);
         edited();

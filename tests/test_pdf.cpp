@@ -239,6 +239,19 @@ private slots:
         QVERIFY(QFile::exists(subor("druha.pdf")));
     }
 
+    // The first export starts in the working directory, the next where the last PDF was chosen.
+    void exportStartsWhereTheLastPdfWasChosen() {
+        spusti();
+        QDir(program->folders.workDir()).mkdir("pdf");
+        QStringList zaciatky;
+        auto zapamataj = [&](const dialogs::FileRequest& r) { zaciatky << r.directory; };
+        dlg().file(subor("pdf/a.pdf"), zapamataj).file(std::nullopt, zapamataj);
+        akcia("btPdf")->trigger();
+        akcia("btPdf")->trigger();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(zaciatky, (QStringList{QDir::currentPath(), subor("pdf")}));
+    }
+
     void cancelledExportLeavesTheBiggerPreviewOnly() {
         spusti();
         fNastavene->chbLogoTlac->setChecked(true);

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 
 #include "editor/uFaktura.h"
 #include "platform/filenameedit.h"
+#include "platform/picturepreview.h"
 #include "settings/uDodavatel.h"
 #include "support/dialogscript.h"
 #include "support/environment.h"
@@ -604,6 +607,78 @@ private slots:
                 QTest::mouseClick(w.btCancel, Qt::LeftButton); // asks only after a change
             },
             inside));
+        VERIFY_DIALOGS(*p.dlg);
+    }
+
+    // The logo dialog shows the current file's picture beside its list, keeping its proportions;
+    // a damaged PNG, a text named .png and a folder leave it empty. A FIFO named .png is not even
+    // listed, so it never becomes current and is never read.
+    // The signature dialog has no preview.
+    void logoDialogPreviewsThePicture() {
+        QStringList lines;
+        Program p([&](TestFolders& f) {
+            lines = fullLines(f);
+            return supplierBytes(lines);
+        });
+        // Beside the current logo, where the dialog opens; named to come first among the files.
+        const QDir dir = QFileInfo(lines[20]).absoluteDir();
+        writePicture(dir.filePath("0a_logo.png"), Qt::green, QSize(300, 100));
+        TestFolders::write(dir.filePath("0b_poskodeny.png"),
+                           TestFolders::read(dir.filePath("0a_logo.png")).left(60));
+        TestFolders::write(dir.filePath("0c_text.png"), "toto nie je obrazok\r\n");
+        placeUnder(dir.filePath("0d_fifo.png"), Under::Fifo);
+        QVERIFY(dir.mkdir("zz_priecinok.png")); // the last folder, just before the files
+        const QList<std::pair<QString, bool>> steps = {{"zz_priecinok.png", false}, {"0a_logo.png", true},
+                                                       {"0b_poskodeny.png", false}, {"0c_text.png", false}};
+        QStringList seen;
+        bool signatureWithout = false;
+        QVERIFY(inWindow(p, [&](TfDodavatel& w) {
+            // The real dialogs from here on.
+            std::unique_ptr<dialogs::Handler> script = dialogs::setHandler(nullptr);
+            const auto scriptBack = qScopeGuard([&] { dialogs::setHandler(std::move(script)); });
+            whenShown([&](QWidget* dialog) {
+                const auto close = qScopeGuard([dialog] { static_cast<QDialog*>(dialog)->reject(); });
+                auto* preview = dialog->findChild<PicturePreview*>();
+                auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+                QVERIFY(preview && list);
+                QModelIndex folder;
+                QTRY_VERIFY((folder = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                           Qt::DisplayRole, steps[0].first, 1, Qt::MatchExactly)
+                                          .value(0))
+                                .isValid());
+                // The name field keeps the focus; the user goes on in the list with the arrow keys.
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(folder).center());
+                for (qsizetype i = 0; i < steps.size(); ++i) {
+                    if (i > 0) QTest::keyClick(list, Qt::Key_Down);
+                    const QString path = dir.filePath(steps[i].first);
+                    QCOMPARE(list->currentIndex().data().toString(), steps[i].first);
+                    QTRY_COMPARE(preview->decided(), path);
+                    const QPixmap shown = preview->pixmap();
+                    QCOMPARE(!shown.isNull(), steps[i].second);
+                    if (!shown.isNull()) {
+                        QCOMPARE(shown.width(), preview->contentsRect().width());
+                        QCOMPARE(shown.height(), preview->contentsRect().width() / 3);
+                        QCOMPARE(shown.toImage().pixelColor(shown.rect().center()), QColor(Qt::green));
+                    }
+                    seen << steps[i].first;
+                }
+                QVERIFY(!list->model()
+                             ->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                     QStringLiteral("0d_fifo.png"), 1, Qt::MatchExactly)
+                             .value(0)
+                             .isValid());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            QTest::mouseClick(w.fnedLogo->button(), Qt::LeftButton);
+            whenShown([&](QWidget* dialog) {
+                signatureWithout = !dialog->findChild<PicturePreview*>();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+            QTest::mouseClick(w.fnedPodpis->button(), Qt::LeftButton);
+            QTest::mouseClick(w.btCancel, Qt::LeftButton);
+        }));
+        QCOMPARE(seen.size(), steps.size());
+        QVERIFY(signatureWithout);
         VERIFY_DIALOGS(*p.dlg);
     }
 

@@ -15,13 +15,17 @@ namespace {
 
 const QString filtrFaktur = QStringLiteral("Fakturačný súbor (*.fak)|*.fak");
 
-dialogs::FileRequest dialogFaktury(dialogs::FileRequest::Mode mode) {
+// The invoice file dialog; it starts where the user last chose an invoice file.
+std::optional<QString> vyberFaktury(TfUdaje& w, dialogs::FileRequest::Mode mode) {
     dialogs::FileRequest request;
     request.mode = mode;
     request.filter = filtrFaktur;
     request.defaultSuffix = QStringLiteral("fak");
     request.confirmOverwrite = mode == dialogs::FileRequest::Mode::Save;
-    return request;
+    request.directory = dialogs::startFolder(w.poslednaFaktura);
+    const std::optional<QString> chosen = dialogs::file(request);
+    if (chosen) w.poslednaFaktura = *chosen;
+    return chosen;
 }
 
 // Binds the invoice file: Save writes to it from now on without asking.
@@ -58,7 +62,7 @@ bool TfUdaje::ulozDoRegistraAleboSuboru(const QString& nadpis) {
     if (dialogs::message(nadpis, QStringLiteral("Chcete uložiť vytvorenú faktúru do databázy faktúr?"),
                          dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel) == dialogs::Ok)
         return fFaktury->uloz_DB();
-    const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Save));
+    const auto chosen = vyberFaktury(*this, dialogs::FileRequest::Mode::Save);
     if (!chosen) return false;
     // Written under the chosen name but not bound to it: the caller replaces the document next, so
     // the caption and nazovSuboru stay, and a failed write leaves no binding to a file never written.
@@ -121,7 +125,7 @@ void TfUdaje::MenuItem20Click() {
 void TfUdaje::MenuItem2Click() {
     if (dataZmenene && !ZapisFakturu()) return;
     suborPriradeny = false;
-    const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Open));
+    const auto chosen = vyberFaktury(*this, dialogs::FileRequest::Mode::Open);
     if (!chosen) return;
     priradSubor(*this, *chosen);
     setWindowTitle(QStringLiteral("K E L V A R O - ") + nazovSuboru);
@@ -137,11 +141,11 @@ void TfUdaje::sbUlozFakClick() {
         uloz();
         return;
     }
-    if (const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Save)))
+    if (const auto chosen = vyberFaktury(*this, dialogs::FileRequest::Mode::Save))
         ulozPodMenom(*this, *chosen);
 }
 
 void TfUdaje::MenuItem4Click() {
-    if (const auto chosen = dialogs::file(dialogFaktury(dialogs::FileRequest::Mode::Save)))
+    if (const auto chosen = vyberFaktury(*this, dialogs::FileRequest::Mode::Save))
         ulozPodMenom(*this, *chosen);
 }

@@ -235,6 +235,8 @@ public:
     static void nastavDpi(QImage& bitmapa, int dpi);
     // The PDF file confirmed last in the save dialog, which proposes it next time; empty at first.
     QString poslednyPdf;
+    // The invoice file chosen last in an open or save dialog, where the next one starts; empty at first.
+    QString poslednaFaktura;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -25,6 +25,7 @@ dialogs::FileRequest dlgUlozPDF(const QString& navrh) {
     r.confirmOverwrite = true;
     r.detailView = true;
     r.fileName = navrh;
+    r.directory = dialogs::startFolder(navrh);
     return r;
 }
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "platform/picturepreview.h"
 #include "platform/toplevel.h"
 
 namespace dialogs {
@@ -115,6 +118,14 @@ public:
             d.setAcceptMode(QFileDialog::AcceptOpen);
             d.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         }
+        if (r.picturePreview) {
+            // Qt's own dialog lays its parts out on a grid: the preview takes a column of its own
+            // beside the list.
+            auto* preview = new PicturePreview(&d);
+            if (auto* grid = qobject_cast<QGridLayout*>(d.layout()))
+                grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
+            QObject::connect(&d, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
+        }
         if (!r.fileName.isEmpty()) d.selectFile(r.fileName);
         for (;;) {
             if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
@@ -212,6 +223,12 @@ bool print(Handler::PrintKind kind, QPrinter* printer) {
 
 int showModal(QDialog& d) {
     return handler().window(d);
+}
+
+QString startFolder(const QString& lastChosen) {
+    const QFileInfo last(lastChosen);
+    if (!lastChosen.isEmpty() && last.absoluteDir().exists()) return last.absolutePath();
+    return QDir::currentPath();
 }
 
 QStringList qtFilters(const QString& filter) {

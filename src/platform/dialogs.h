@@ -36,6 +36,7 @@ struct FileRequest {
     bool confirmCreate = false;    // save: ask before a file that does not exist is named
     bool mustExist = false;        // open: the file must exist
     bool detailView = false;       // files listed with their details rather than as a list
+    bool picturePreview = false;   // open: the current file's picture shown beside the list
 };
 
 struct InputRequest {
@@ -75,6 +76,10 @@ std::optional<QString> input(const QString& caption, const QString& prompt, cons
 std::optional<QString> folder(const QString& title, const QString& directory);
 bool print(Handler::PrintKind kind, QPrinter* printer);
 int showModal(QDialog& d);
+
+// The folder a file dialog starts in: that of the file the user chose last in that kind of dialog,
+// at first (or once that folder is gone) the working directory.
+QString startFolder(const QString& lastChosen);
 
 // "Name (*.ext)|*.ext|Other (*.*)|*.*" -> the Qt filter list "Name (*.ext)", "Other (*)".
 QStringList qtFilters(const QString& filter);

@@ -8,7 +8,9 @@ namespace pictures {
 
 QImage load(const QString& path) {
     // A folder, a device or a FIFO is no picture; reading a FIFO would also wait for a writer.
-    if (path.isEmpty() || textfiles::regularFileSize(path) < 0) return {};
+    if (path.isEmpty()) return {};
+    const qint64 bytes = textfiles::regularFileSize(path);
+    if (bytes < 0 || bytes > maxBytes) return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();

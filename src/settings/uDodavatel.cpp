@@ -28,12 +28,13 @@ const QString filtrObrazkov = QStringLiteral(
     "*.gif)|*.bmp;*.xpm;*.png;*.pbm;*.pgm;*.ppm;*.ico;*.icns;*.cur;*.jpg;*.jpeg;*.jpe;*.jfif;*.tif;*.tiff;*."
     "gif");
 
-dialogs::FileRequest dialogObrazka(const QString& title, const QString& directory) {
+dialogs::FileRequest dialogObrazka(const QString& title, const QString& directory, bool preview) {
     dialogs::FileRequest r;
     r.title = title;
     r.filter = filtrObrazkov;
     r.directory = directory;
     r.mustExist = true;
+    r.picturePreview = preview;
     return r;
 }
 
@@ -177,9 +178,9 @@ TfDodavatel::TfDodavatel(QWidget* parent)
         v->addWidget(fned);
     };
     skupina(gbLogo, "gbLogo", QStringLiteral(" Logo firmy "), imgLogo, "imgLogo", QSize(200, 80), fnedLogo,
-            "fnedLogo", dialogObrazka(QStringLiteral("Obrázok - logo firmy"), QStringLiteral("../")));
+            "fnedLogo", dialogObrazka(QStringLiteral("Obrázok - logo firmy"), QStringLiteral("../"), true));
     skupina(gbPodpis, "gbPodpis", QStringLiteral(" Podpis "), imgPodpis, "imgPodpis", QSize(200, 70),
-            fnedPodpis, "fnedPodpis", dialogObrazka(QStringLiteral("Obrázok - podpis"), QString()));
+            fnedPodpis, "fnedPodpis", dialogObrazka(QStringLiteral("Obrázok - podpis"), QString(), false));
     connect(fnedLogo, &FileNameEdit::textChanged, this, &TfDodavatel::fnedLogoChange);
     connect(fnedPodpis, &FileNameEdit::textChanged, this, &TfDodavatel::fnedPodpisChange);
     connect(fnedLogo, &FileNameEdit::fileNameAccepted, this, &TfDodavatel::fnedLogoAcceptFileName);

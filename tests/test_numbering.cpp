@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QToolButton>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "editor/uFaktura.h"
 #include "platform/clicklabel.h"
@@ -97,14 +97,17 @@ private slots:
         QTest::addColumn<QString>("command"); // "store", "print", "pdf" or "save"
         QTest::addColumn<QString>("cislo");   // the invoice's number (the register holds 20260001)
         QTest::addColumn<QString>("last");    // the last used number afterwards
+        // clang-format off
         for (const char* command : {"store", "print", "pdf", "save"}) {
             QTest::addRow("from the register, %s", command) << "register" << command << "20260001" << "20260005";
             QTest::addRow("from a file, %s", command) << "file" << command << "20260002" << "20260005";
             QTest::addRow("new, %s", command) << "new" << command << "20260003" << "20260003";
         }
-        QTest::newRow("from a file past the last: moves forward") << "file" << "save" << "20260007" << "20260007";
+        QTest::newRow("from a file past the last: moves forward")
+            << "file" << "save" << "20260007" << "20260007";
         QTest::newRow("from a file, no whole number: order unknown")
             << "file" << "save" << "2026/2" << "20260005";
+        // clang-format on
     }
     void anOlderInvoiceNeverLowersTheLastNumber() {
         QFETCH(QString, origin);
@@ -173,13 +176,14 @@ private slots:
         QTest::addColumn<QByteArray>("atStart"); // oldcislo.ini at start; empty: none
         QTest::addColumn<QByteArray>("since");   // what another copy left there; empty: removed
         QTest::addColumn<QString>("last");       // the label afterwards
-        QTest::newRow("another copy recorded a number") << QByteArray("20260000\r\n") << QByteArray("20260001\r\n")
-                                                        << "20260001";
-        QTest::newRow("the file as this copy read it") << QByteArray("20260000\r\n") << QByteArray("20260000\r\n")
-                                                       << "20260000";
-        QTest::newRow("the file made by another copy") << QByteArray() << QByteArray("20260003\r\n") << "20260003";
-        QTest::newRow("the file removed: the label counts") << QByteArray("20260000\r\n") << QByteArray()
-                                                            << "20260000";
+        QTest::newRow("another copy recorded a number")
+            << QByteArray("20260000\r\n") << QByteArray("20260001\r\n") << "20260001";
+        QTest::newRow("the file as this copy read it")
+            << QByteArray("20260000\r\n") << QByteArray("20260000\r\n") << "20260000";
+        QTest::newRow("the file made by another copy")
+            << QByteArray() << QByteArray("20260003\r\n") << "20260003";
+        QTest::newRow("the file removed: the label counts")
+            << QByteArray("20260000\r\n") << QByteArray() << "20260000";
     }
     void nextNumberAfterAnotherCopysRecord() {
         QFETCH(QByteArray, atStart);
@@ -207,8 +211,8 @@ private slots:
         QTest::addColumn<QByteArray>("after");  // another copy's record after this copy saves; empty: none
         QTest::addColumn<QByteArray>("file");   // oldcislo.ini after closing
         QTest::newRow("alone") << QByteArray() << QByteArray() << QByteArray("20260001\r\n");
-        QTest::newRow("another copy recorded later") << QByteArray() << QByteArray("20260003\r\n")
-                                                     << QByteArray("20260003\r\n");
+        QTest::newRow("another copy recorded later")
+            << QByteArray() << QByteArray("20260003\r\n") << QByteArray("20260003\r\n");
         QTest::newRow("this copy recorded after the other")
             << QByteArray("20260003\r\n") << QByteArray() << QByteArray("20260001\r\n");
     }

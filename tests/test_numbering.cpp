@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QToolButton>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "editor/uFaktura.h"
 #include "platform/clicklabel.h"
@@ -97,14 +97,17 @@ private slots:
         QTest::addColumn<QString>("command"); // "store", "print", "pdf" or "save"
         QTest::addColumn<QString>("cislo");   // the invoice's number (the register holds 20260001)
         QTest::addColumn<QString>("last");    // the last used number afterwards
+        // clang-format off
         for (const char* command : {"store", "print", "pdf", "save"}) {
             QTest::addRow("from the register, %s", command) << "register" << command << "20260001" << "20260005";
             QTest::addRow("from a file, %s", command) << "file" << command << "20260002" << "20260005";
             QTest::addRow("new, %s", command) << "new" << command << "20260003" << "20260003";
         }
-        QTest::newRow("from a file past the last: moves forward") << "file" << "save" << "20260007" << "20260007";
+        QTest::newRow("from a file past the last: moves forward")
+            << "file" << "save" << "20260007" << "20260007";
         QTest::newRow("from a file, no whole number: order unknown")
             << "file" << "save" << "2026/2" << "20260005";
+        // clang-format on
     }
     void anOlderInvoiceNeverLowersTheLastNumber() {
         QFETCH(QString, origin);
@@ -165,6 +168,74 @@ private slots:
         QVERIFY(!w.dataZmenene);
         QCOMPARE(w.lnaposledy->text(), last);
         QCOMPARE(TestFolders::read(p->folders.inProgram("oldcislo.ini")), last.toUtf8() + "\r\n");
+    }
+
+    // Another copy of the program records numbers in the same oldcislo.ini: the next-number command
+    // counts from its record; what this copy read or wrote there last is not another's record.
+    void nextNumberAfterAnotherCopysRecord_data() {
+        QTest::addColumn<QByteArray>("atStart"); // oldcislo.ini at start; empty: none
+        QTest::addColumn<QByteArray>("since");   // what another copy left there; empty: removed
+        QTest::addColumn<QString>("last");       // the label afterwards
+        QTest::newRow("another copy recorded a number")
+            << QByteArray("20260000\r\n") << QByteArray("20260001\r\n") << "20260001";
+        QTest::newRow("the file as this copy read it")
+            << QByteArray("20260000\r\n") << QByteArray("20260000\r\n") << "20260000";
+        QTest::newRow("the file made by another copy")
+            << QByteArray() << QByteArray("20260003\r\n") << "20260003";
+        QTest::newRow("the file removed: the label counts")
+            << QByteArray("20260000\r\n") << QByteArray() << "20260000";
+    }
+    void nextNumberAfterAnotherCopysRecord() {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, since);
+        QFETCH(QString, last);
+        StartedProgram p([&](TestFolders& f, DialogScript&) {
+            if (!atStart.isEmpty()) TestFolders::write(f.inProgram("oldcislo.ini"), atStart);
+        });
+        fUdaje->show();
+        const QString oldCislo = p.folders.inProgram("oldcislo.ini");
+        if (since.isEmpty())
+            QFile::remove(oldCislo);
+        else
+            TestFolders::write(oldCislo, since);
+        QTest::mouseClick(fUdaje->btPoradove, Qt::LeftButton);
+        VERIFY_DIALOGS(*p.dlg);
+        QCOMPARE(fUdaje->lnaposledy->text(), last);
+        QCOMPARE(fUdaje->edFaktura->text(), QString::number(last.toLongLong() + 1));
+    }
+
+    // The copy that closes last leaves a number another copy recorded since its own last read or
+    // write; otherwise closing writes the label.
+    void closingLeavesAnotherCopysNumber_data() {
+        QTest::addColumn<QByteArray>("before"); // another copy's record before this copy saves; empty: none
+        QTest::addColumn<QByteArray>("after");  // another copy's record after this copy saves; empty: none
+        QTest::addColumn<QByteArray>("file");   // oldcislo.ini after closing
+        QTest::newRow("alone") << QByteArray() << QByteArray() << QByteArray("20260001\r\n");
+        QTest::newRow("another copy recorded later")
+            << QByteArray() << QByteArray("20260003\r\n") << QByteArray("20260003\r\n");
+        QTest::newRow("this copy recorded after the other")
+            << QByteArray("20260003\r\n") << QByteArray() << QByteArray("20260001\r\n");
+    }
+    void closingLeavesAnotherCopysNumber() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, file);
+        StartedProgram p([](TestFolders& f, DialogScript&) {
+            TestFolders::write(f.inProgram("oldcislo.ini"), "20260000\r\n");
+        });
+        fUdaje->show();
+        const QString oldCislo = p.folders.inProgram("oldcislo.ini");
+        if (!before.isEmpty()) TestFolders::write(oldCislo, before);
+        faktura(*fUdaje, "20260001");
+        p.dlg->file(p.folders.inWork("f.fak"));
+        fUdaje->sbUlozFak->trigger();
+        if (!after.isEmpty()) TestFolders::write(oldCislo, after);
+        p.dlg->message(QStringLiteral("ZORVAN"), QStringLiteral("Chcete ukončiť program ZORVAN?"),
+                       Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        fUdaje->btExit->trigger();
+        VERIFY_DIALOGS(*p.dlg);
+        QVERIFY(!fUdaje->isVisible());
+        QCOMPARE(TestFolders::read(oldCislo), file);
     }
 
     void variableSymbolFromTheNumber_data() {

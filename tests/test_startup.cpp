@@ -339,7 +339,9 @@ private slots:
             fUdaje->edFaktura->setText(QStringLiteral("5"));
             dlg->file(folders.inWork(QStringLiteral("f.fak")));
             fUdaje->sbUlozFak->trigger();
-            TestFolders::write(oldcislo, "written by another program\r\n");
+            // Gone again: the close writes the recorded number anew. (A number another copy wrote
+            // there since would be left as it is.)
+            QVERIFY(QFile::remove(oldcislo));
         }
         QCOMPARE(fUdaje->lnaposledy->text(), label);
         // New stopped before it cleared the unsaved-changes flag of the new invoice's fields.

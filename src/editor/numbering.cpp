@@ -42,6 +42,8 @@ void TfUdaje::zaznamenajCislo() {
 }
 
 void TfUdaje::btPoradoveClick() {
+    // Another running copy may have used numbers since: the next one counts from its record.
+    if (const auto ine = cisloInejKopie()) prevezmiOldCislo(*ine);
     const QString posledne = lnaposledy->text();
     if (posledne.isEmpty()) return;
     const auto dalsie = dalsieCislo(posledne);

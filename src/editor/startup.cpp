@@ -113,9 +113,22 @@ void TfUdaje::nastavDodavatela(const UdajeDodavatela& u) {
 void TfUdaje::nacitajOldCislo() {
     // Until the file is read, the label does not hold the number the file keeps.
     oldCisloNeprecitane = QFile::exists(cestaOldCislo);
+    oldCisloZnamy.reset();
     if (!oldCisloNeprecitane) return;
-    lnaposledy->setText(textfiles::readLines(cestaOldCislo, 1).value(0));
+    prevezmiOldCislo(textfiles::readLines(cestaOldCislo, 1).value(0));
+}
+
+void TfUdaje::prevezmiOldCislo(const QString& cislo) {
+    lnaposledy->setText(cislo);
+    oldCisloZnamy = cislo;
     oldCisloNeprecitane = false;
+}
+
+std::optional<QString> TfUdaje::cisloInejKopie() const {
+    if (!QFile::exists(cestaOldCislo)) return std::nullopt;
+    const QString cislo = textfiles::readLines(cestaOldCislo, 1).value(0);
+    if (cislo == oldCisloZnamy) return std::nullopt;
+    return cislo;
 }
 
 void TfUdaje::MenuItem8Click() {
@@ -130,14 +143,14 @@ bool TfUdaje::fUdajeClose() {
     registers::Binding::postAllEdits();
     if (dataZmenene && !ZapisFakturu()) return false;
     suborPriradeny = false;
-    // A number the file holds but the program could not read is kept, unless one was recorded since.
-    if (!oldCisloNeprecitane) zapisOldCislo(lnaposledy->text());
+    // A number the file holds but the program could not read is kept, unless one was recorded since;
+    // so is a number another running copy recorded there, which is later than this copy's.
+    if (!oldCisloNeprecitane && !cisloInejKopie()) zapisOldCislo(lnaposledy->text());
     QCoreApplication::quit();
     return true;
 }
 
 void TfUdaje::zapisOldCislo(const QString& cislo) {
     textfiles::writeLines(cestaOldCislo, {cislo});
-    lnaposledy->setText(cislo);
-    oldCisloNeprecitane = false;
+    prevezmiOldCislo(cislo);
 }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/dateedit.h"
 #include "platform/stringgrid.h"
@@ -129,6 +130,9 @@ public:
     QString cestaOldCislo;
     // oldcislo.ini exists but could not be read, and no number has been recorded since.
     bool oldCisloNeprecitane = false;
+    // What this program last read from or wrote to oldcislo.ini; none while it has read nothing
+    // there. Text that differs is a number another running copy recorded.
+    std::optional<QString> oldCisloZnamy;
     // The invoice was begun here, at start or by New, not loaded from the register or opened from a
     // file: only its number may take the last used one back (the user undoing a mistyped number).
     bool novaFaktura = true;
@@ -147,6 +151,12 @@ public:
     // The supplier details from dodavatel.ini, and the last used number from oldcislo.ini.
     void nacitajDodavatela();
     void nacitajOldCislo();
+    // The number another running copy recorded in oldcislo.ini since this program last read or
+    // wrote it; none when the file holds what this program knows, or is missing. Throws FileError
+    // when the file cannot be read.
+    std::optional<QString> cisloInejKopie() const;
+    // Takes a number read from oldcislo.ini as the last used one.
+    void prevezmiOldCislo(const QString& cislo);
     // Puts the supplier details into the supplier block, in the order of the file's lines, through
     // the controls' own change handlers, and sets the two picture paths.
     void nastavDodavatela(const UdajeDodavatela& u);

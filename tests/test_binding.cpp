@@ -8,9 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QToolButton>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 #include "editor/uFaktura.h"
 #include "platform/dataset.h"
@@ -185,26 +183,6 @@ void expectConnectQuestion(DialogScript& d, const Reg& r, dialogs::Button answer
 void expectActive(DialogScript& d, const Reg& r, const QString& path) {
     d.message("ZORVAN", r.active + path, Kind::Information, dialogs::Ok, dialogs::Ok);
 }
-
-// Makes the program's writes fail beyond a size for the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 using Prepare = std::function<void(TestFolders&, DialogScript&)>;
 
@@ -391,7 +369,7 @@ private slots:
                        TestFolders::write(f.inWork("text.db"), QByteArray(5000, 'x'));
                        naming("W:text.db")(f);
                    },
-                   report("sa nedá otvoriť ako databáza"))
+                   report("nie je databáza. Pripojte súbor databázy programu"))
             << "" << false;
         QTest::newRow("another register's database")
             << both(naming("P:DB/doklady.db"), report("chýba tabuľka Zoznam")) << "" << false;

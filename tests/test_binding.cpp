@@ -372,7 +372,7 @@ private slots:
                        TestFolders::write(f.inWork("text.db"), QByteArray(5000, 'x'));
                        naming("W:text.db")(f);
                    },
-                   report("sa nedá otvoriť ako databáza"))
+                   report("nie je databáza. Pripojte súbor databázy programu"))
             << "" << false;
         QTest::newRow("another register's database")
             << both(naming("P:DB/doklady.db"), report("chýba tabuľka Zoznam")) << "" << false;

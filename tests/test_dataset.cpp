@@ -12,6 +12,7 @@
 #include "platform/dataset.h"
 #include "platform/datasetmodel.h"
 #include "registers/schema.h"
+#include "support/environment.h"
 #include "support/registerfiles.h"
 
 using db::Dataset;
@@ -152,7 +153,7 @@ private slots:
         QTest::newRow("a folder") << "priecinok.db" << QByteArray("/") << "nie je súbor databázy";
         QTest::newRow("not a database")
             << "text.db" << QByteArray("Toto nie je databáza, len text.\r\n" + QByteArray(200, 'x'))
-            << "sa nedá otvoriť ako databáza";
+            << "nie je databáza";
         QTest::newRow("zero bytes") << "prazdny.db" << QByteArray() << "chýba tabuľka SKLAD";
         QTest::newRow("another register") << "zoznam.db" << QByteArray("O") << "chýba tabuľka SKLAD";
         QTest::newRow("a column missing") << "stary.db" << QByteArray("T") << "chýba stĺpec Zmena";
@@ -184,6 +185,104 @@ private slots:
         QVERIFY2(message.contains(error), qPrintable(message));
         QVERIFY(!d.isActive());
         if (content == "-" && !path.isEmpty()) QVERIFY(!QFile::exists(path)); // never created
+    }
+
+    // The common results SQLite gives reach the user as a Slovak sentence naming the file and what
+    // to do, the engine's text after it.
+    void sqliteResultsInTheUsersWords_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("message"); // %1: the file
+        QTest::newRow("not a database")
+            << "text"
+            << "Súbor \"%1\" nie je databáza. Pripojte súbor databázy programu alebo vytvorte novú "
+               "databázu. (file is not a database)";
+        QTest::newRow("damaged")
+            << "damaged"
+            << "Údaje tabuľky SKLAD sa nepodarilo načítať: Databáza \"%1\" je poškodená. "
+               "Obnovte ju zo zálohy alebo pripojte inú databázu. (database disk image is "
+               "malformed)";
+        const QString inUse =
+            "Databázu \"%1\" práve používa iný program a ani po 0,05 s čakania ju neuvoľnil. "
+            "Skúste to znova, keď ten program skončí prácu s databázou. (database is locked)";
+        QTest::newRow("in use, at opening") << "locked at opening" << inUse;
+        QTest::newRow("in use, at a post") << "locked"
+                                           << "Záznam sa nepodarilo uložiť do tabuľky SKLAD: " + inUse;
+        QTest::newRow("read-only")
+            << "read-only"
+            << "Záznam sa nepodarilo uložiť do tabuľky SKLAD: Do databázy \"%1\" sa nedá "
+               "zapisovať: súbor alebo jeho priečinok je len na čítanie. Povoľte zápis alebo "
+               "pripojte databázu, do ktorej sa zapisovať dá. (attempt to write a readonly "
+               "database)";
+        QTest::newRow("a write the disk refuses")
+            << "file size limit"
+            << "Záznam sa nepodarilo uložiť do tabuľky SKLAD: Databázu \"%1\" sa nepodarilo "
+               "prečítať alebo zapísať: disk je plný alebo zlyhal. Uvoľnite miesto na disku "
+               "alebo skontrolujte disk a skúste to znova. (disk I/O error)";
+        QTest::newRow("no more keys")
+            << "keys used up"
+            << "Záznam sa nepodarilo uložiť do tabuľky SKLAD: V databáze \"%1\" už nie je "
+               "voľné číslo pre nový záznam: kľúč ID_Sklad dosiahol najväčšiu možnú hodnotu. "
+               "Nové záznamy ukladajte do novej databázy. (database or disk is full)";
+    }
+    void sqliteResultsInTheUsersWords() {
+        QFETCH(QString, situation);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sklad.db"));
+        if (situation == "text") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'x'));
+        } else {
+            copyTemplate(QStringLiteral("format_p.db"), path);
+            SqlFile(path).exec(
+                QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (1, 'Klinec', "
+                               "'ks', 1)"));
+        }
+        if (situation == "damaged") {
+            const int page =
+                SqlFile(path)
+                    .value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'SKLAD'"))
+                    .toInt();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(qint64(page - 1) * 4096));
+            f.write(QByteArray(4096, '\xff'));
+        }
+        if (situation == "keys used up")
+            SqlFile(path).exec(QStringLiteral("UPDATE SKLAD SET ID_Sklad = 9223372036854775807"));
+        const auto immutable = qScopeGuard([&] {
+            if (situation == "read-only")
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        });
+        if (situation == "read-only" &&
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0 &&
+            QFileInfo(path).isWritable())
+            QSKIP("the file cannot be made read-only here");
+        std::unique_ptr<SqliteProcess> other;
+        if (situation == "locked at opening")
+            other = std::make_unique<SqliteProcess>(path, QStringLiteral("BEGIN EXCLUSIVE;"));
+
+        db::Connection c(50);
+        Dataset d(c, schema::sklad());
+        const QString opening = errorOf([&] {
+            c.open(path);
+            d.open();
+        });
+        if (!opening.isEmpty()) {
+            QCOMPARE(opening, message.arg(path));
+            return;
+        }
+        if (situation == "locked")
+            other = std::make_unique<SqliteProcess>(path, QStringLiteral("BEGIN EXCLUSIVE;"));
+        std::unique_ptr<FileSizeLimit> limit;
+        if (situation == "file size limit") limit = std::make_unique<FileSizeLimit>(1000);
+        d.append();
+        d.field(QStringLiteral("Cislo")).setInteger(2);
+        d.field(QStringLiteral("Nazov")).setText(QStringLiteral("Skrutka"));
+        d.field(QStringLiteral("MJ")).setText(QStringLiteral("ks"));
+        d.field(QStringLiteral("Cena")).setNumber(2);
+        QCOMPARE(errorOf([&] { d.post(); }), message.arg(path));
+        QCOMPARE(d.state(), Dataset::State::Insert);
     }
 
     // A detail with no master record reads nothing, yet a column its table lacks is named at once

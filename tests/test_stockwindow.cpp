@@ -469,6 +469,56 @@ private slots:
         QCOMPARE(column(w.DBGrid2->model(), 3), QStringLiteral("25"));
     }
 
+    // A value missing or not taken is named as the grid titles its column, and the record stays
+    // as typed.
+    void storingGoodsNamesTheGridsColumn_data() {
+        QTest::addColumn<QStringList>("cells"); // Kód, Názov, M.J., Cena
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("no unit") << QStringList{"9", "Podložka", "", "0,03"}
+                                 << QStringList{"Pole \"M.J.\" musí mať hodnotu."};
+        // The code not taken, the post then finds none.
+        QTest::newRow("no whole number for the code")
+            << QStringList{"9,5", "Podložka", "ks", "0,03"}
+            << QStringList{"\"9,5\" nie je celé číslo pre pole \"Kód\".", "Pole \"Kód\" musí mať hodnotu."};
+    }
+    void storingGoodsNamesTheGridsColumn() {
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, errors);
+        start();
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        clickCell(w.dbGrid1, 2, 0);
+        press(w.dbGrid1, Qt::Key_Down); // past the last row: a new record
+        for (const QString& error : errors)
+            dlg().errorReport(error);
+        for (const QString& cell : cells) {
+            type(w.dbGrid1, cell);
+            press(w.dbGrid1, Qt::Key_Tab);
+        }
+        QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Post), Qt::LeftButton);
+        VERIFY_DIALOGS(dlg());
+        QVERIFY(w.sqlSklad->isEditing());
+        QCOMPARE(sql("SELECT count(*) FROM SKLAD"), QStringList{"3"});
+    }
+
+    // The mass change names the record it could not change, and the column as the grid does.
+    void massChangeNamesTheRecordItStoppedAt() {
+        start({QStringLiteral("INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (1, 'Skrutka', 'ks', 1), "
+                              "(NULL, 'Matica', 'ks', 2)")});
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        typeInto(w.seDphTovaru, "10");
+        dlg().message(zorvan,
+                      QStringLiteral("Skutočne chcete zmeniť sadzbu DPH vo všetkých položkách tovaru?"),
+                      Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        dlg().errorReport(
+            QStringLiteral("Sadzba DPH sa nezmenila v žiadnej položke.\nPoložka č. 1 \"Matica\": "
+                           "Pole \"Kód\" musí mať hodnotu."));
+        clickButton(&w, "btZmenaDphTovaru");
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sql("SELECT DPH FROM SKLAD ORDER BY ID_Sklad"), (QStringList{"NULL", "NULL"}));
+    }
+
     void writeOffPostsLogNothing() {
         start();
         TfPolozky& w = *fPolozky;

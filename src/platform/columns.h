@@ -28,6 +28,10 @@ struct Column {
     std::optional<double> min;
     std::optional<double> max;
     QVariant defaultValue; // a new row's value (Integer: qint64, Float: double, Boolean: bool); none: null
+    QString label;         // how the window names the column to the user; none: its name
+
+    // The column in messages to the user.
+    QString shownName() const { return label.isEmpty() ? name : label; }
 };
 
 struct Table {

@@ -14,6 +14,7 @@
 #include "platform/dataset.h"
 #include "platform/errors.h"
 #include "platform/nativeread.h"
+#include "platform/numbers.h"
 
 namespace db {
 
@@ -34,9 +35,18 @@ void checkFile(const QString& path) {
     if (!info.isFile()) throw Error(QStringLiteral("\"%1\" nie je súbor databázy.").arg(path));
 }
 
-void exec(QSqlDatabase db, const QString& sql, const QString& failure) {
+void exec(const Connection& c, QSqlDatabase db, const QString& sql, const QString& failure) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) throw Error(failure + QStringLiteral(" ") + q.lastError().text());
+    if (!q.exec(sql)) throw Error(failure + QStringLiteral(" ") + c.explain(q.lastError()));
+}
+
+// The engine's own text, without what Qt adds ("Unable to fetch row").
+QString engineText(const QSqlError& e) {
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+int resultCode(const QSqlError& e) {
+    return e.nativeErrorCode().toInt();
 }
 
 // A plain identifier: an ASCII letter or '_', then ASCII letters, digits or '_'.
@@ -51,6 +61,56 @@ bool isIdentifier(const QString& name) {
 }
 
 } // namespace
+
+QString explainResult(int code, const QString& engineText, const QStringList& files, int busyTimeoutMs) {
+    QStringList quoted;
+    for (const QString& f : files)
+        quoted << QLatin1Char('"') + f + QLatin1Char('"');
+    const QString named = quoted.join(QStringLiteral(" alebo "));
+    QString sentence;
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+        sentence = QStringLiteral("Súbor %1 nie je databáza. Pripojte súbor databázy programu alebo vytvorte "
+                                  "novú databázu.");
+        break;
+    case SQLITE_CORRUPT:
+        sentence =
+            QStringLiteral("Databáza %1 je poškodená. Obnovte ju zo zálohy alebo pripojte inú databázu.");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        sentence = QStringLiteral("Databázu %1 práve používa iný program a ani po %2 s čakania ju neuvoľnil. "
+                                  "Skúste to znova, keď ten program skončí prácu s databázou.")
+                       .arg(QStringLiteral("%1"), num::shortest(busyTimeoutMs / 1000.0));
+        break;
+    case SQLITE_READONLY:
+        sentence =
+            QStringLiteral("Do databázy %1 sa nedá zapisovať: súbor alebo jeho priečinok je len na "
+                           "čítanie. Povoľte zápis alebo pripojte databázu, do ktorej sa zapisovať dá.");
+        break;
+    case SQLITE_FULL:
+        sentence = QStringLiteral("Na disku s databázou %1 nie je voľné miesto. Uvoľnite miesto na disku a "
+                                  "skúste to znova.");
+        break;
+    case SQLITE_IOERR:
+        sentence =
+            QStringLiteral("Databázu %1 sa nepodarilo prečítať alebo zapísať: disk je plný alebo "
+                           "zlyhal. Uvoľnite miesto na disku alebo skontrolujte disk a skúste to znova.");
+        break;
+    case SQLITE_CANTOPEN:
+        sentence =
+            QStringLiteral("Súbor %1 sa nedá otvoriť. Skontrolujte, či súbor a jeho priečinok existujú "
+                           "a máte k nim prístup.");
+        break;
+    default:
+        return engineText;
+    }
+    return sentence.arg(named) + QStringLiteral(" (") + engineText + QLatin1Char(')');
+}
+
+Error sqlError(const QSqlError& error) {
+    return Error(engineText(error), resultCode(error));
+}
 
 QString quoteName(const QString& name) {
     if (!isIdentifier(name)) throw Error(QStringLiteral("Neplatný názov v databáze: \"%1\".").arg(name));
@@ -90,20 +150,26 @@ void Connection::open(const QString& path) {
         db.setDatabaseName(openUri(path));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
         bool ok = db.open();
-        QString problem = db.lastError().text();
+        QSqlError problem = db.lastError();
         if (ok) {
             // Reading the catalogue is the first access to the file: a file that is no database
             // fails here rather than at the first dataset.
             QSqlQuery q(db);
             ok = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) &&
                  q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-            if (!ok) problem = q.lastError().text();
+            if (!ok) problem = q.lastError();
         }
         if (!ok) {
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_name);
-            throw Error(QStringLiteral("Súbor \"%1\" sa nedá otvoriť ako databáza: %2").arg(path, problem));
+            const QString engine = engineText(problem);
+            const QString explained = explainResult(resultCode(problem), engine, {path}, m_busyTimeoutMs);
+            throw Error(
+                explained != engine
+                    ? explained
+                    : QStringLiteral("Súbor \"%1\" sa nedá otvoriť ako databáza: %2").arg(path, engine),
+                resultCode(problem));
         }
     }
     m_path = path;
@@ -151,7 +217,7 @@ void Connection::checkWritable(const Table& table) const {
     const auto run = [&](QSqlQuery& q) {
         if (!q.exec())
             throw Error(QStringLiteral("Tabuľku %1 sa nepodarilo prečítať: %2")
-                            .arg(table.name, q.lastError().text()));
+                            .arg(table.name, explain(q.lastError(), QStringLiteral("main"))));
     };
     QSqlQuery q(handle());
     q.setForwardOnly(true);
@@ -196,19 +262,21 @@ void Connection::close() {
     m_native = nullptr;
     m_inTransaction = false;
     m_path.clear();
+    m_attached.clear();
     m_writes.clear();
 }
 
 void Connection::begin() {
     checkOpen();
     if (m_inTransaction) throw Error(QStringLiteral("Transakcia už prebieha."));
-    exec(handle(), QStringLiteral("BEGIN"), QStringLiteral("Transakciu sa nepodarilo začať:"));
+    exec(*this, handle(), QStringLiteral("BEGIN"), QStringLiteral("Transakciu sa nepodarilo začať:"));
     m_inTransaction = true;
 }
 
 void Connection::commit() {
     checkOpen();
-    exec(handle(), QStringLiteral("COMMIT"), QStringLiteral("Zmeny sa nepodarilo uložiť do databázy:"));
+    exec(*this, handle(), QStringLiteral("COMMIT"),
+         QStringLiteral("Zmeny sa nepodarilo uložiť do databázy:"));
     m_inTransaction = false;
 }
 
@@ -224,7 +292,7 @@ void Connection::rollback() {
         const auto open = [native] { return !native || !sqlite3_get_autocommit(native); };
         QSqlQuery q(handle());
         if (open() && !q.exec(QStringLiteral("ROLLBACK")) && open())
-            problem = QStringLiteral("Zmeny sa nepodarilo vrátiť: ") + q.lastError().text();
+            problem = QStringLiteral("Zmeny sa nepodarilo vrátiť: ") + explain(q.lastError());
     }
     // Every dataset on its own: one that cannot be read now keeps its rows, marked to be read
     // again before its next use, which reports the error if it persists.
@@ -246,21 +314,41 @@ void Connection::attach(const QString& path, const QString& alias) {
     q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + name);
     q.addBindValue(openUri(path));
     if (!q.exec())
-        throw Error(
-            QStringLiteral("Databázu \"%1\" sa nepodarilo pripojiť: %2").arg(path, q.lastError().text()));
+        throw Error(QStringLiteral("Databázu \"%1\" sa nepodarilo pripojiť: %2")
+                        .arg(path, explainResult(resultCode(q.lastError()), engineText(q.lastError()), {path},
+                                                 m_busyTimeoutMs)));
+    m_attached.insert(alias, path);
 }
 
 void Connection::detach(const QString& alias) {
     checkOpen();
-    exec(handle(), QStringLiteral("DETACH DATABASE ") + quoteName(alias),
+    exec(*this, handle(), QStringLiteral("DETACH DATABASE ") + quoteName(alias),
          QStringLiteral("Databázu sa nepodarilo odpojiť:"));
+    m_attached.remove(alias);
+}
+
+QString Connection::fileOf(const QString& schema) const {
+    return schema == QStringLiteral("main") ? m_path : m_attached.value(schema, m_path);
+}
+
+QString Connection::explain(int sqliteCode, const QString& engineText, const QString& schema) const {
+    QStringList files;
+    if (schema.isEmpty())
+        files = QStringList{m_path} + m_attached.values();
+    else
+        files << fileOf(schema);
+    return explainResult(sqliteCode, engineText, files, m_busyTimeoutMs);
+}
+
+QString Connection::explain(const QSqlError& error, const QString& schema) const {
+    return explain(resultCode(error), engineText(error), schema);
 }
 
 qint64 Connection::dataVersion(const QString& schema) const {
     checkOpen();
     QSqlQuery q(handle());
     if (!q.exec(QStringLiteral("PRAGMA %1.data_version").arg(quoteName(schema))) || !q.next())
-        throw Error(QStringLiteral("Databázu sa nepodarilo prečítať: ") + q.lastError().text());
+        throw Error(QStringLiteral("Databázu sa nepodarilo prečítať: ") + explain(q.lastError(), schema));
     return q.value(0).toLongLong();
 }
 

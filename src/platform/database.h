@@ -16,11 +16,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/columns.h"
 #include "platform/errors.h"
 
 class QSqlDatabase;
+class QSqlError;
 struct sqlite3;
 
 namespace db {
@@ -29,10 +31,24 @@ class Dataset;
 
 // An error of the database layer: a file that cannot be opened, a write the file refuses, a value
 // the column does not take. It ends the running command and reaches the general error report.
+// An error SQLite reported carries its result code, so the text for the user can be made where the
+// file is known.
 class Error : public AppError {
 public:
-    using AppError::AppError;
+    explicit Error(const QString& message, int sqliteCode = 0)
+        : AppError(message), m_sqliteCode(sqliteCode) {}
+    int sqliteCode() const { return m_sqliteCode; }
+
+private:
+    int m_sqliteCode;
 };
+
+// The user's text for a result SQLite gave on `files` (a result code, primary or extended, and the
+// engine's own text): for the common results (not a database, damaged, in use by another program
+// even after `busyTimeoutMs` of waiting, read-only, disk full or failing, a file that cannot be
+// opened) a Slovak sentence that names the files and what the user can do, with the engine's text
+// after it in parentheses; for any other result the engine's text alone.
+QString explainResult(int code, const QString& engineText, const QStringList& files, int busyTimeoutMs);
 
 class Connection {
 public:
@@ -77,6 +93,13 @@ public:
     void attach(const QString& path, const QString& alias);
     void detach(const QString& alias);
 
+    // The file of a schema: "main" or an alias.
+    QString fileOf(const QString& schema) const;
+    // The user's text (explainResult) for an error of this connection on the file of `schema`
+    // ("main" or an alias); with no schema, on any of its files.
+    QString explain(int sqliteCode, const QString& engineText, const QString& schema = {}) const;
+    QString explain(const QSqlError& error, const QString& schema = {}) const;
+
     // SQLite's data_version of a schema ("main" or an alias): it changes whenever another
     // connection, in this program or another, commits a change to that file.
     qint64 dataVersion(const QString& schema) const;
@@ -103,6 +126,7 @@ private:
     sqlite3* m_native = nullptr; // SQLite's handle of the open file, when this program may use it
     bool m_inTransaction = false;
     QList<Dataset*> m_datasets;
+    QHash<QString, QString> m_attached; // the attached files by alias
     // Writes made through this connection's datasets, by table: a dataset that made all of them,
     // and whose file no one else changed, holds what the file holds.
     QHash<QString, quint64> m_writes;
@@ -123,6 +147,9 @@ private:
     Connection& m_connection;
     bool m_done = false;
 };
+
+// The error of a failed Qt SQL statement, with its SQLite result code.
+Error sqlError(const QSqlError& error);
 
 // Double-quoted SQL name; throws for anything but a plain identifier, so no text from outside can
 // ever shape a statement.

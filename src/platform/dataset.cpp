@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <limits>
+#include <sqlite3.h>
 
 #include "platform/errors.h"
 #include "platform/fieldvalues.h"
@@ -149,6 +151,10 @@ Field Dataset::field(int column) {
     return Field(*this, column);
 }
 
+void Dataset::setLabel(const QString& field, const QString& label) {
+    m_table.columns[columnOf(field)].label = label;
+}
+
 void Dataset::setMaster(Dataset* master, const QString& detailField, const QString& masterField) {
     if (m_master) m_master->m_details.removeAll(this);
     m_master = master;
@@ -190,8 +196,8 @@ void Dataset::checkColumns() {
     q.addBindValue(m_table.name);
     q.addBindValue(m_alias.isEmpty() ? QStringLiteral("main") : m_alias);
     if (!q.exec())
-        throw Error(
-            QStringLiteral("Tabuľku %1 sa nepodarilo prečítať: %2").arg(m_table.name, q.lastError().text()));
+        throw Error(QStringLiteral("Tabuľku %1 sa nepodarilo prečítať: %2")
+                        .arg(m_table.name, explain(q.lastError())));
     QSet<QString> present;
     while (q.next())
         present.insert(q.value(0).toString().toLower());
@@ -278,8 +284,9 @@ void Dataset::load() {
         }
         m_readFailed = true;
         m_readVersion = -1;
-        throw Error(
-            QStringLiteral("Údaje tabuľky %1 sa nepodarilo načítať: %2").arg(m_table.name, e.message()));
+        const QString why =
+            e.sqliteCode() ? m_connection->explain(e.sqliteCode(), e.message(), schemaName()) : e.message();
+        throw Error(QStringLiteral("Údaje tabuľky %1 sa nepodarilo načítať: %2").arg(m_table.name, why));
     }
     applySort();
     noteRead();
@@ -296,7 +303,7 @@ void Dataset::readNatively(const QString& sql, const QVariantList& values, const
 void Dataset::readThroughQt(const QString& sql, const QVariantList& values, const NextRow& nextRow) {
     QSqlQuery& q = statement(sql, values);
     const auto done = qScopeGuard([&q] { q.finish(); }); // no statement may keep the file locked
-    if (!q.exec()) throw Error(q.lastError().text());
+    if (!q.exec()) throw sqlError(q.lastError());
     const int n = int(m_table.columns.size());
     while (q.next()) {
         const RowBuffer row = nextRow();
@@ -309,7 +316,11 @@ void Dataset::readThroughQt(const QString& sql, const QVariantList& values, cons
         }
         row.rowid = q.value(n).toLongLong();
     }
-    if (q.lastError().isValid()) throw Error(q.lastError().text());
+    if (q.lastError().isValid()) throw sqlError(q.lastError());
+}
+
+QString Dataset::keyName() const {
+    return quoteName(m_table.columns[m_keyColumn].name);
 }
 
 QString Dataset::schemaName() const {
@@ -943,7 +954,7 @@ qint64 Dataset::writeInsert() {
     q.finish();
     if (!written)
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
-                        .arg(m_table.name, q.lastError().text()));
+                        .arg(m_table.name, insertProblem(q.lastError())));
     noteWrite();
     m_buffer[m_keyColumn] = rowid;
     return rowid;
@@ -971,7 +982,7 @@ void Dataset::writeUpdate() {
     q.finish();
     if (!written)
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
-                        .arg(m_table.name, q.lastError().text()));
+                        .arg(m_table.name, explain(q.lastError())));
     noteWrite();
     checkOneRowChanged(affected);
 }
@@ -984,7 +995,7 @@ void Dataset::writeDelete() {
     q.finish();
     if (!deleted)
         throw Error(QStringLiteral("Záznam sa nepodarilo odstrániť z tabuľky %1: %2")
-                        .arg(m_table.name, q.lastError().text()));
+                        .arg(m_table.name, explain(q.lastError())));
     noteWrite();
     checkOneRowChanged(affected);
 }
@@ -995,6 +1006,30 @@ void Dataset::checkOneRowChanged(int affected) const {
     if (affected != 1)
         throw Error(
             QStringLiteral("Záznam sa v tabuľke %1 už nenachádza. Obnovte zoznam.").arg(m_table.name));
+}
+
+QString Dataset::explain(const QSqlError& error) const {
+    return m_connection->explain(error, schemaName());
+}
+
+// SQLite reports a table whose keys reached the largest number as a full disk: with AUTOINCREMENT
+// a key is never given twice, so no new record fits however much room the disk has.
+QString Dataset::insertProblem(const QSqlError& error) const {
+    if ((error.nativeErrorCode().toInt() & 0xff) != SQLITE_FULL) return explain(error);
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    QSqlQuery q(m_connection->handle());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT seq FROM %1.sqlite_sequence WHERE name = ?").arg(quoteName(schemaName())));
+    q.addBindValue(m_table.name);
+    const bool usedUp = (q.exec() && q.next() && q.value(0).toLongLong() == largest) ||
+                        (q.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(keyName(), tableName())) &&
+                         q.next() && q.value(0).toLongLong() == largest);
+    if (!usedUp) return explain(error);
+    return QStringLiteral(
+               "V databáze \"%1\" už nie je voľné číslo pre nový záznam: kľúč %2 dosiahol najväčšiu "
+               "možnú hodnotu. Nové záznamy ukladajte do novej databázy. (%3)")
+        .arg(m_connection->fileOf(schemaName()), m_table.columns[m_keyColumn].name, error.databaseText());
 }
 
 // Statements are prepared once per dataset and kept while it is open: a store of many rows
@@ -1080,7 +1115,6 @@ ControlsSuspended::~ControlsSuspended() {
         errors::report(e.message());
     }
 }
-
 
 void postOrCancel(Dataset& d, const std::function<void()>& fill) {
     try {

@@ -119,6 +119,8 @@ public:
     int columnOf(const QString& name) const;   // the same; throws Error for a name the table lacks
     Field field(const QString& name);          // throws Error for a name the table lacks
     Field field(int column);
+    // How messages name a field to the user: as the window titles it ("Kód" for Cislo).
+    void setLabel(const QString& field, const QString& label);
 
     // Makes this a detail of `master`: it holds only the rows whose `detailField` equals the
     // master's current `masterField`, read with one indexed query whenever the master's current
@@ -264,6 +266,11 @@ private:
     void placePostedRow();
     QString tableName() const;
     QString schemaName() const;
+    QString keyName() const;
+    // The user's text for a failed statement on the table's file; for an insert, also when the
+    // table has no key left.
+    QString explain(const QSqlError& error) const;
+    QString insertProblem(const QSqlError& error) const;
 
     // Puts the record into `next` with no edit buffer and nothing modified.
     void endEditing(State next);
@@ -344,7 +351,6 @@ public:
 private:
     Dataset& m_d;
 };
-
 
 // Fills and posts the record the caller has just put into Edit or Insert. Should setting a field
 // or the post fail, the record is cancelled, so nothing half-made stays pending in the dataset,

@@ -112,6 +112,7 @@ void DbGrid::setDataset(Dataset* dataset) {
     delete oldSelection;
     delete oldModel;
     if (!dataset) return;
+    labelFields();
     dataset->attachEditor(this);
     // Connected after the model, so the model has taken the change when the grid follows it.
     connect(dataset, &Dataset::reset, this, [this] { syncCurrent(); });
@@ -137,9 +138,16 @@ void DbGrid::setSelectionModel(QItemSelectionModel* selection) {
 
 void DbGrid::setColumns(const QList<GridColumn>& columns) {
     m_columns = columns;
+    labelFields();
     if (!m_model) return;
     m_model->setColumns(columns);
     showColumns();
+}
+
+void DbGrid::labelFields() {
+    if (!m_dataset) return;
+    for (const GridColumn& c : std::as_const(m_columns))
+        if (m_dataset->fieldIndex(c.field) >= 0) m_dataset->setLabel(c.field, c.title.trimmed());
 }
 
 bool DbGrid::event(QEvent* e) {

@@ -63,7 +63,8 @@ public:
     void setDataset(Dataset* dataset);
     Dataset* dataset() const { return m_dataset; }
     DatasetModel* datasetModel() const { return m_model; }
-    // The window's columns: fields, titles, widths, alignment, formats, read-only columns.
+    // The window's columns: fields, titles, widths, alignment, formats, read-only columns. The
+    // titles also name the dataset's fields in messages ("Kód", not Cislo).
     void setColumns(const QList<GridColumn>& columns);
     // Display only: no editing, inserting or deleting in the grid.
     void setReadOnly(bool readOnly);
@@ -85,6 +86,7 @@ private:
     bool acceptCurrent(const QModelIndex& index);
     // The columns' widths, and the current cell where the dataset is.
     void showColumns();
+    void labelFields();
     void syncCurrent();
     void startEditing();
     void closeOpenEditor();

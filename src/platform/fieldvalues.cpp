@@ -14,8 +14,9 @@ namespace {
 const QString isoDate = QStringLiteral("yyyy-MM-dd");
 
 [[noreturn]] void notANumber(const Column& c, const QString& text, bool whole) {
-    QString m = whole ? QStringLiteral("\"%1\" nie je celé číslo pre pole \"%2\".").arg(text, c.name)
-                      : QStringLiteral("\"%1\" nie je platné číslo pre pole \"%2\".").arg(text, c.name);
+    QString m = whole
+                    ? QStringLiteral("\"%1\" nie je celé číslo pre pole \"%2\".").arg(text, c.shownName())
+                    : QStringLiteral("\"%1\" nie je platné číslo pre pole \"%2\".").arg(text, c.shownName());
     if (text.contains(QLatin1Char('.'))) m += QStringLiteral(" Desatinnú časť oddeľte čiarkou.");
     throw ConversionError(m);
 }
@@ -39,8 +40,8 @@ void checkRange(const Column& c, double v, const QString& shown) {
             range = QStringLiteral("najmenej %1").arg(rangeText(c, *c.min));
         else
             range = QStringLiteral("najviac %1").arg(rangeText(c, *c.max));
-        throw ConversionError(
-            QStringLiteral("Hodnota %1 je pre pole \"%2\" mimo rozsahu (%3).").arg(shown, c.name, range));
+        throw ConversionError(QStringLiteral("Hodnota %1 je pre pole \"%2\" mimo rozsahu (%3).")
+                                  .arg(shown, c.shownName(), range));
     }
 }
 
@@ -51,7 +52,7 @@ QVariant integerValue(const Column& c, qint64 v) {
 
 QVariant floatValue(const Column& c, double v, const QString& shown) {
     if (!std::isfinite(v))
-        throw ConversionError(QStringLiteral("Hodnota pre pole \"%1\" nie je číslo.").arg(c.name));
+        throw ConversionError(QStringLiteral("Hodnota pre pole \"%1\" nie je číslo.").arg(c.shownName()));
     checkRange(c, v, shown);
     return v;
 }
@@ -104,7 +105,7 @@ QString cutUtf8(const QString& text, int bytes) {
 }
 
 QString requiredMessage(const Column& c) {
-    return QStringLiteral("Pole \"%1\" musí mať hodnotu.").arg(c.name);
+    return QStringLiteral("Pole \"%1\" musí mať hodnotu.").arg(c.shownName());
 }
 
 QVariant fromSql(const Column& c, const QVariant& stored) {
@@ -227,7 +228,8 @@ QVariant fromText(const Column& c, const QString& text) {
         if (v) return integerValue(c, *v);
         // Beyond 64 bits: the column's own range names the limits when it has one.
         checkRange(c, t.startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL, t);
-        throw ConversionError(QStringLiteral("Hodnota %1 je pre pole \"%2\" príliš veľká.").arg(t, c.name));
+        throw ConversionError(
+            QStringLiteral("Hodnota %1 je pre pole \"%2\" príliš veľká.").arg(t, c.shownName()));
     }
     case Kind::Float: {
         const auto v = num::parseDecimal(t);
@@ -240,7 +242,7 @@ QVariant fromText(const Column& c, const QString& text) {
             throw ConversionError(
                 QStringLiteral(
                     "\"%1\" nie je platný dátum pre pole \"%2\". Dátum zadajte v tvare dd.mm.rrrr.")
-                    .arg(t, c.name));
+                    .arg(t, c.shownName()));
         return d;
     }
     case Kind::Boolean:
@@ -248,7 +250,7 @@ QVariant fromText(const Column& c, const QString& text) {
         if (t == QLatin1String("0")) return false;
         throw ConversionError(
             QStringLiteral("\"%1\" nie je platná hodnota pre pole \"%2\" (zadajte 1 alebo 0).")
-                .arg(t, c.name));
+                .arg(t, c.shownName()));
     case Kind::Text:
         break;
     }
@@ -280,7 +282,7 @@ QVariant checked(const Column& c, const QVariant& value) {
     case Kind::Date: {
         const QDate d = value.toDate();
         if (!d.isValid())
-            throw ConversionError(QStringLiteral("Neplatný dátum pre pole \"%1\".").arg(c.name));
+            throw ConversionError(QStringLiteral("Neplatný dátum pre pole \"%1\".").arg(c.shownName()));
         return d;
     }
     case Kind::Boolean:

@@ -90,9 +90,9 @@ sqlite3* nativeHandle(const QSqlDatabase& db) {
 NativeSelect::NativeSelect(sqlite3* db, const QString& sql) : m_db(db), m_sql(sql) {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement, nullptr) != SQLITE_OK) {
-        const QString problem = QString::fromUtf8(sqlite3_errmsg(db));
+        const Error problem(QString::fromUtf8(sqlite3_errmsg(db)), sqlite3_errcode(db));
         sqlite3_finalize(m_statement);
-        throw Error(problem);
+        throw problem;
     }
 }
 
@@ -115,7 +115,7 @@ void NativeSelect::run(const QVariantList& values, const QList<Column>& columns,
     sqlite3_mutex_enter(sqlite3_db_mutex(m_db));
     for (int i = 0; i < values.size(); ++i)
         if (bind(m_statement, i + 1, values[i]) != SQLITE_OK)
-            throw Error(QString::fromUtf8(sqlite3_errmsg(m_db)));
+            throw Error(QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_errcode(m_db));
     const int n = int(columns.size());
     int step;
     while ((step = sqlite3_step(m_statement)) == SQLITE_ROW) {
@@ -135,7 +135,7 @@ void NativeSelect::run(const QVariantList& values, const QList<Column>& columns,
         }
         row.rowid = sqlite3_column_int64(m_statement, n);
     }
-    if (step != SQLITE_DONE) throw Error(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (step != SQLITE_DONE) throw Error(QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_errcode(m_db));
 }
 
 } // namespace db

@@ -121,6 +121,8 @@ void TfPolozky::zmenDph(db::Dataset& d, int dph) {
 
     d.disableControls();
     const auto obnov = qScopeGuard([&d] { d.enableControls(); });
+    // The record being changed, as the grid shows it: an error names it among all the others.
+    QString polozka;
     try {
         db::Transaction t(conPolozky);
         for (int i = 0; i < keys.size(); ++i) {
@@ -128,12 +130,17 @@ void TfPolozky::zmenDph(db::Dataset& d, int dph) {
                 d.moveTo(i + 1);
             else if (!d.locate(d.table().key, keys[i]))
                 continue;
+            polozka = QStringLiteral("Položka č. %1 \"%2\": ")
+                          .arg(d.recNo())
+                          .arg(d.field(QStringLiteral("Nazov")).text());
             d.edit();
             d.field(QStringLiteral("DPH")).setInteger(dph);
             d.post();
         }
+        polozka.clear();
         t.commit();
     } catch (const AppError& e) {
-        throw db::Error(QStringLiteral("Sadzba DPH sa nezmenila v žiadnej položke.\n%1").arg(e.message()));
+        throw db::Error(
+            QStringLiteral("Sadzba DPH sa nezmenila v žiadnej položke.\n%1%2").arg(polozka, e.message()));
     }
 }

@@ -493,7 +493,8 @@ private slots:
             dlg().errorReport(error);
         for (const QString& cell : cells) {
             type(w.dbGrid1, cell);
-            press(w.dbGrid1, Qt::Key_Tab);
+            press(w.dbGrid1, Qt::Key_Return);
+            press(w.dbGrid1, Qt::Key_Right);
         }
         QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Post), Qt::LeftButton);
         VERIFY_DIALOGS(dlg());

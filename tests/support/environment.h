@@ -41,20 +41,6 @@ private:
 enum class Under { Bytes, Fifo, Folder, LinkToZero, LinkToRandom };
 void placeUnder(const QString& path, Under under, const QByteArray& bytes = {});
 
-// Makes every write of this process past `bytes` into a file fail (EFBIG), as on a full disk, for
-// the life of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
-
 // The seven windows, created in order as at start-up; released at the end of the scope.
 class ProgramWindows {
 public:

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include "platform/dbwidgets.h"
 #include "platform/radiogroup.h"
 #include "platform/toplevel.h"
+#include "registers/schema.h"
 #include "registers/uPolozky.h"
 #include "support/environment.h"
 #include "support/registerfiles.h"
@@ -351,6 +353,72 @@ private slots:
         QTest::mouseClick(w.dbnPolozky->button(db::DbNavigator::Post), Qt::LeftButton);
         QCOMPARE(sql("SELECT ID_Sklad FROM SKLAD WHERE Cislo = 4"), QStringList{"4"});
         QCOMPARE(column(w.DBGrid2->model(), 1), QStringLiteral("nová"));
+    }
+
+    // A stock file made by the sqlite3 tool whose keys are INTEGER PRIMARY KEY without
+    // AUTOINCREMENT: SQLite alone gives a deleted last record's key again. A new record never takes
+    // a key the movements or deliveries still name, or they would become its own.
+    void newRecordNeverTakesAKeyTheDetailNames_data() {
+        QTest::addColumn<bool>("goods");
+        QTest::newRow("goods and their movements") << true;
+        QTest::newRow("services and their deliveries") << false;
+    }
+    void newRecordNeverTakesAKeyTheDetailNames() {
+        if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) QSKIP("no sqlite3 tool");
+        QFETCH(bool, goods);
+        program = std::make_unique<StartedProgram>([](TestFolders& f, DialogScript&) {
+            QStringList script;
+            for (const db::Table* t :
+                 {&schema::sklad(), &schema::tovar(), &schema::sluzby(), &schema::praca()})
+                for (const QString& statement : schema::createStatements(*t))
+                    script << QString(statement).remove(QStringLiteral(" AUTOINCREMENT"));
+            script << "INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (1, 'Skrutka', 'ks', 1), (2, "
+                      "'Matica', 'ks', 1)"
+                   << "INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Doklad) VALUES (2, 1, 5, 'Príjemka'), (2, "
+                      "0, -1, '2024015')"
+                   << "INSERT INTO Sluzby (Cislo, Nazov) VALUES (1, 'Doprava'), (2, 'Montáž')"
+                   << "INSERT INTO Praca (ID_SLUZBY, OBJEM, DOKLAD) VALUES (2, 4, '2024012')";
+            const QString path = stockFile(f);
+            QFile::remove(path);
+            QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {path, script.join(QStringLiteral(";\n"))}),
+                     0);
+        });
+        file = stockFile(program->folders);
+        openStock();
+        TfPolozky& w = *fPolozky;
+        showPage(goods ? w.tshTovar : w.tshSluzby);
+        db::DbGrid* grid = goods ? w.dbGrid1 : w.dbgSluzby;
+        const QString table = goods ? "SKLAD" : "Sluzby";
+        const QString key = goods ? "ID_Sklad" : "ID_Sluzby";
+        const QString detail = goods ? "SELECT count(*) FROM TOVAR WHERE ID_Sklad = 2"
+                                     : "SELECT count(*) FROM Praca WHERE ID_SLUZBY = 2";
+        const QStringList detailRows = sql(detail);
+
+        clickCell(grid, 1, 1); // the last record, key 2
+        dlg().message(QString(), QStringLiteral("Delete record?"), Kind::Confirmation,
+                      dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        press(grid, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(sql("SELECT " + key + " FROM " + table), QStringList{"1"});
+        QCOMPARE(sql(detail), detailRows); // deleting leaves them
+
+        clickCell(grid, 0, 0);
+        QTest::mouseClick((goods ? w.dbnPolozky : w.dbnPolozky1)->button(db::DbNavigator::Insert),
+                          Qt::LeftButton);
+        type(grid, "3");
+        press(grid, Qt::Key_Tab);
+        type(grid, "Klinec");
+        press(grid, Qt::Key_Tab);
+        type(grid, "ks");
+        press(grid, Qt::Key_Tab);
+        type(grid, "0,02");
+        press(grid, Qt::Key_Return);
+        if (goods) dlg().input(QStringLiteral("nová"));
+        QTest::mouseClick((goods ? w.dbnPolozky : w.dbnPolozky1)->button(db::DbNavigator::Post),
+                          Qt::LeftButton);
+        QCOMPARE(sql("SELECT " + key + " FROM " + table + " WHERE Cislo = 3"), QStringList{"3"});
+        QCOMPARE(sql(detail), detailRows);
+        // The new record shows only what is its own: the movement of its insert, no delivery.
+        QCOMPARE(column((goods ? w.DBGrid2 : w.dbgPraca)->model(), goods ? 1 : 0), goods ? "nová" : "");
     }
 
     void postsAreLogged_data() {

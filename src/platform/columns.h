@@ -34,11 +34,20 @@ struct Column {
     QString shownName() const { return label.isEmpty() ? name : label; }
 };
 
+// A column of another table of the same file that names this table's records by their key.
+struct KeyReference {
+    QString table;
+    QString column;
+};
+
 struct Table {
     QString name;
     QString key; // the INTEGER PRIMARY KEY AUTOINCREMENT column, one of `columns`
     QList<Column> columns;
     QStringList indexed; // columns a detail dataset selects by, indexed in the file
+    // Rows that name a record by its key and stay when the record is deleted (a goods item's
+    // movements): a new record's key is chosen above every key they name, or they would pass to it.
+    QList<KeyReference> namedBy;
 
     // Column names are matched without regard to letter case; -1 when there is no such column.
     int indexOf(const QString& column) const {

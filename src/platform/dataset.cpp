@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <sqlite3.h>
 
@@ -186,7 +187,11 @@ void Dataset::setSort(const QList<SortKey>& keys) {
 // ---- Reading ---------------------------------------------------------------------------------
 
 QString Dataset::tableName() const {
-    return (m_alias.isEmpty() ? QString() : quoteName(m_alias) + QLatin1Char('.')) + quoteName(m_table.name);
+    return qualified(m_table.name);
+}
+
+QString Dataset::qualified(const QString& table) const {
+    return (m_alias.isEmpty() ? QString() : quoteName(m_alias) + QLatin1Char('.')) + quoteName(table);
 }
 
 void Dataset::checkColumns() {
@@ -933,10 +938,12 @@ void Dataset::checkBrowseMode() {
 // ---- Writing ---------------------------------------------------------------------------------
 
 qint64 Dataset::writeInsert() {
+    // The database gives the key, unless rows elsewhere name keys it might give again.
+    const bool ownKey = !m_table.namedBy.isEmpty();
     if (m_insertSql.isEmpty()) {
         QStringList names, marks;
         for (int c = 0; c < m_table.columns.size(); ++c)
-            if (c != m_keyColumn) {
+            if (c != m_keyColumn || ownKey) {
                 names << quoteName(m_table.columns[c].name);
                 marks << QStringLiteral("?");
             }
@@ -944,10 +951,15 @@ qint64 Dataset::writeInsert() {
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(tableName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     }
+    const QVariant key = ownKey ? QVariant(newKey()) : QVariant();
     QVariantList values;
     values.reserve(m_table.columns.size());
     for (int c = 0; c < m_table.columns.size(); ++c)
-        if (c != m_keyColumn) values << toSql(m_table.columns[c], m_buffer[c]);
+        if (c == m_keyColumn) {
+            if (ownKey) values << key;
+        } else {
+            values << toSql(m_table.columns[c], m_buffer[c]);
+        }
     QSqlQuery& q = statement(m_insertSql, values);
     const bool written = q.exec();
     const qint64 rowid = q.lastInsertId().toLongLong();
@@ -956,8 +968,45 @@ qint64 Dataset::writeInsert() {
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
                         .arg(m_table.name, insertProblem(q.lastError())));
     noteWrite();
-    m_buffer[m_keyColumn] = rowid;
+    m_buffer[m_keyColumn] = ownKey ? key.toLongLong() : rowid;
     return rowid;
+}
+
+// Above the largest key the table holds, every key the referencing rows name, and every key the
+// table ever gave (a table made with AUTOINCREMENT keeps that in sqlite_sequence). A table without
+// AUTOINCREMENT would otherwise give a deleted last record's key again.
+qint64 Dataset::newKey() {
+    // Numbers sort before texts: "< ''" leaves out the texts and blobs a file made elsewhere may
+    // hold, and still lets the index find the largest number at once.
+    const QString largest = QStringLiteral("ifnull((SELECT max(%1) FROM %2 WHERE %1 < ''), 0)");
+    QStringList parts{largest.arg(quoteName(m_table.key), tableName())};
+    for (const KeyReference& r : std::as_const(m_table.namedBy))
+        parts << largest.arg(quoteName(r.column), qualified(r.table));
+    QVariantList values;
+    QSqlQuery& sequence = statement(QStringLiteral("SELECT count(*) FROM %1 WHERE name = 'sqlite_sequence'")
+                                        .arg(qualified(QStringLiteral("sqlite_master"))),
+                                    {});
+    const bool hasSequence = sequence.exec() && sequence.next() && sequence.value(0).toInt() > 0;
+    sequence.finish();
+    if (hasSequence) {
+        parts << QStringLiteral("ifnull((SELECT max(seq) FROM %1 WHERE name = ?), 0)")
+                     .arg(qualified(QStringLiteral("sqlite_sequence")));
+        values << m_table.name;
+    }
+    QSqlQuery& q =
+        statement(QStringLiteral("SELECT max(%1, 0)").arg(parts.join(QStringLiteral(", "))), values);
+    const bool read = q.exec() && q.next();
+    const QVariant found = read ? q.value(0) : QVariant();
+    q.finish();
+    if (!read)
+        throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
+                        .arg(m_table.name, q.lastError().text()));
+    // A fraction (a file made elsewhere) counts as the whole number below it.
+    const bool whole = found.typeId() != QMetaType::Double;
+    const double fraction = std::floor(found.toDouble());
+    const bool full = whole ? found.toLongLong() == std::numeric_limits<qint64>::max() : fraction >= 9.2e18;
+    if (full) throw Error(QStringLiteral("V tabuľke %1 už nie je voľné číslo záznamu.").arg(m_table.name));
+    return (whole ? found.toLongLong() : qint64(fraction)) + 1;
 }
 
 void Dataset::writeUpdate() {

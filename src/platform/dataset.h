@@ -259,12 +259,14 @@ private:
     QSqlQuery& statement(const QString& sql, const QVariantList& values);
     void setFieldValue(int column, const QVariant& value);
     qint64 writeInsert(); // returns the new row's rowid
+    qint64 newKey();
     void writeUpdate();
     void writeDelete();
     void checkOneRowChanged(int affected) const;
     // Moves the current row, just posted, to its place among the others, which stand in order.
     void placePostedRow();
     QString tableName() const;
+    QString qualified(const QString& table) const; // a table of the same file
     QString schemaName() const;
     QString keyName() const;
     // The user's text for a failed statement on the table's file; for an insert, also when the

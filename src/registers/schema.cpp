@@ -85,6 +85,7 @@ db::Table makeZoznam() {
              text(QStringLiteral("Dod_Meno"), 100), text(QStringLiteral("Dod_Ulica"), 50),
              text(QStringLiteral("Dod_Mesto"), 50), text(QStringLiteral("Dod_PSC"), 6),
              text(QStringLiteral("Poznamka"), 500)},
+            {},
             {}};
 }
 
@@ -95,7 +96,8 @@ db::Table makeSklad() {
              text(QStringLiteral("Nazov"), 100, true), text(QStringLiteral("MJ"), 10, true),
              real(QStringLiteral("Cena"), true), int16(QStringLiteral("DPH")), real(QStringLiteral("Stav")),
              date(QStringLiteral("Zmena"))},
-            {}};
+            {},
+            {{QStringLiteral("TOVAR"), QStringLiteral("ID_Sklad")}}};
 }
 
 db::Table makeTovar() {
@@ -105,7 +107,8 @@ db::Table makeTovar() {
              boolean(QStringLiteral("Pohyb"), true), real(QStringLiteral("Objem"), true),
              date(QStringLiteral("Zmena")), text(QStringLiteral("Doklad"), 30),
              text(QStringLiteral("Subjekt"), 100)},
-            {QStringLiteral("ID_Sklad")}};
+            {QStringLiteral("ID_Sklad")},
+            {}};
 }
 
 db::Table makeSluzby() {
@@ -114,7 +117,8 @@ db::Table makeSluzby() {
             {key(QStringLiteral("ID_Sluzby")), int32(QStringLiteral("Cislo")),
              text(QStringLiteral("Nazov"), 100), text(QStringLiteral("MJ"), 10), real(QStringLiteral("Cena")),
              int16(QStringLiteral("DPH")), date(QStringLiteral("Predaj"))},
-            {}};
+            {},
+            {{QStringLiteral("Praca"), QStringLiteral("ID_SLUZBY")}}};
 }
 
 db::Table makePraca() {
@@ -123,7 +127,8 @@ db::Table makePraca() {
             {key(QStringLiteral("ID_PRACA")), int32(QStringLiteral("ID_SLUZBY")),
              real(QStringLiteral("OBJEM")), text(QStringLiteral("DOKLAD"), 30),
              date(QStringLiteral("DATUM"))},
-            {QStringLiteral("ID_SLUZBY")}};
+            {QStringLiteral("ID_SLUZBY")},
+            {}};
 }
 
 db::Table makeFaktury() {
@@ -190,6 +195,7 @@ db::Table makeFaktury() {
              real(QStringLiteral("Uhrada"), false, 0.0),
              real(QStringLiteral("DPH"), false, 0.0),
              int16(QStringLiteral("Vystavena"), false, zero)},
+            {},
             {}};
 }
 
@@ -201,7 +207,8 @@ db::Table makePolozky() {
              real(QStringLiteral("Pocet")), text(QStringLiteral("MJ"), 10), real(QStringLiteral("Cena_MJ")),
              int16(QStringLiteral("DPH")), real(QStringLiteral("Zaloha")), int16(QStringLiteral("Zlava")),
              int16(QStringLiteral("Typ"))},
-            {QStringLiteral("ID_Faktury")}};
+            {QStringLiteral("ID_Faktury")},
+            {}};
 }
 
 QString sqlLiteral(const db::Column& c) {

@@ -222,7 +222,7 @@ private slots:
             << "keys used up"
             << "Záznam sa nepodarilo uložiť do tabuľky SKLAD: V databáze \"%1\" už nie je "
                "voľné číslo pre nový záznam: kľúč ID_Sklad dosiahol najväčšiu možnú hodnotu. "
-               "Nové záznamy ukladajte do novej databázy. (database or disk is full)";
+               "Nové záznamy ukladajte do novej databázy.";
     }
     void sqliteResultsInTheUsersWords() {
         QFETCH(QString, situation);

@@ -404,12 +404,11 @@ private slots:
         clickCell(grid, 0, 0);
         QTest::mouseClick((goods ? w.dbnPolozky : w.dbnPolozky1)->button(db::DbNavigator::Insert),
                           Qt::LeftButton);
-        type(grid, "3");
-        press(grid, Qt::Key_Tab);
-        type(grid, "Klinec");
-        press(grid, Qt::Key_Tab);
-        type(grid, "ks");
-        press(grid, Qt::Key_Tab);
+        for (const char* cell : {"3", "Klinec", "ks"}) {
+            type(grid, cell);
+            press(grid, Qt::Key_Return);
+            press(grid, Qt::Key_Right);
+        }
         type(grid, "0,02");
         press(grid, Qt::Key_Return);
         if (goods) dlg().input(QStringLiteral("nová"));

@@ -1000,12 +1000,13 @@ qint64 Dataset::newKey() {
     q.finish();
     if (!read)
         throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2")
-                        .arg(m_table.name, q.lastError().text()));
+                        .arg(m_table.name, explain(q.lastError())));
     // A fraction (a file made elsewhere) counts as the whole number below it.
     const bool whole = found.typeId() != QMetaType::Double;
     const double fraction = std::floor(found.toDouble());
     const bool full = whole ? found.toLongLong() == std::numeric_limits<qint64>::max() : fraction >= 9.2e18;
-    if (full) throw Error(QStringLiteral("V tabuľke %1 už nie je voľné číslo záznamu.").arg(m_table.name));
+    if (full)
+        throw Error(QStringLiteral("Záznam sa nepodarilo uložiť do tabuľky %1: %2").arg(m_table.name, keysUsedUp()));
     return (whole ? found.toLongLong() : qint64(fraction)) + 1;
 }
 
@@ -1075,10 +1076,14 @@ QString Dataset::insertProblem(const QSqlError& error) const {
                         (q.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(keyName(), tableName())) &&
                          q.next() && q.value(0).toLongLong() == largest);
     if (!usedUp) return explain(error);
+    return keysUsedUp() + QStringLiteral(" (%1)").arg(error.databaseText());
+}
+
+QString Dataset::keysUsedUp() const {
     return QStringLiteral(
                "V databáze \"%1\" už nie je voľné číslo pre nový záznam: kľúč %2 dosiahol najväčšiu "
-               "možnú hodnotu. Nové záznamy ukladajte do novej databázy. (%3)")
-        .arg(m_connection->fileOf(schemaName()), m_table.columns[m_keyColumn].name, error.databaseText());
+               "možnú hodnotu. Nové záznamy ukladajte do novej databázy.")
+        .arg(m_connection->fileOf(schemaName()), m_table.columns[m_keyColumn].name);
 }
 
 // Statements are prepared once per dataset and kept while it is open: a store of many rows

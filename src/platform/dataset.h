@@ -273,6 +273,8 @@ private:
     // table has no key left.
     QString explain(const QSqlError& error) const;
     QString insertProblem(const QSqlError& error) const;
+    // No key left above the largest one the table gave.
+    QString keysUsedUp() const;
 
     // Puts the record into `next` with no edit buffer and nothing modified.
     void endEditing(State next);

@@ -62,13 +62,26 @@ QVariant SqlFile::value(const QString& sql, const QVariantList& values) {
     return q.next() ? q.value(0) : QVariant();
 }
 
+namespace {
+
+// Starts the sqlite3 tool on `path` and returns once it has run `sql`, keeping the file open.
+void startSqlite(QProcess& process, const QString& path, const QString& sql) {
+    process.start(QStringLiteral("sqlite3"), {path});
+    if (!process.waitForStarted()) qFatal("cannot run sqlite3");
+    // The marker comes out once every statement before it has run.
+    process.write(sql.toUtf8() + "\n.print sqlite3-ready\n");
+    QByteArray out;
+    while (!out.contains("sqlite3-ready")) {
+        if (!process.waitForReadyRead(10000))
+            qFatal("sqlite3 on %s: %s", qPrintable(path), process.readAllStandardError().constData());
+        out += process.readAllStandardOutput();
+    }
+}
+
+} // namespace
+
 LockingProgram::LockingProgram(const QString& path, double pause) {
-    m_process.start(QStringLiteral("sqlite3"), {path});
-    if (!m_process.waitForStarted()) qFatal("cannot start sqlite3");
-    m_process.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    while (!m_process.readAllStandardOutput().contains("held"))
-        if (!m_process.waitForReadyRead(10000))
-            qFatal("sqlite3 cannot lock %s: %s", qPrintable(path), m_process.readAllStandardError().constData());
+    startSqlite(m_process, path, QStringLiteral("BEGIN EXCLUSIVE;"));
     if (pause < 0) return;
     m_process.write(QStringLiteral(".shell sleep %1\nCOMMIT;\n.quit\n").arg(pause).toUtf8());
     m_process.waitForBytesWritten();
@@ -92,16 +105,7 @@ void LockingProgram::release(const QString& sql) {
 }
 
 SqliteProcess::SqliteProcess(const QString& path, const QString& sql) {
-    m_process.start(QStringLiteral("sqlite3"), {path});
-    if (!m_process.waitForStarted()) qFatal("cannot run sqlite3");
-    // The marker comes out once every statement before it has run.
-    m_process.write(sql.toUtf8() + "\n.print sqlite3-ready\n");
-    QByteArray out;
-    while (!out.contains("sqlite3-ready")) {
-        if (!m_process.waitForReadyRead(-1))
-            qFatal("sqlite3 ended: %s", m_process.readAllStandardError().constData());
-        out += m_process.readAllStandardOutput();
-    }
+    startSqlite(m_process, path, sql);
 }
 
 SqliteProcess::~SqliteProcess() {

@@ -415,6 +415,34 @@ private slots:
         QCOMPARE(fUdaje->edPoznamka->text(), QString());
     }
 
+    // A customer typed in the register and chosen at once is stored first; when it cannot be,
+    // nothing is chosen.
+    void chooseStoresTheRecordFirst_data() {
+        QTest::addColumn<bool>("odmietnuty");
+        QTest::newRow("stored, then chosen") << false;
+        QTest::newRow("refused: nothing chosen") << true;
+    }
+    void chooseStoresTheRecordFirst() {
+        QFETCH(bool, odmietnuty);
+        start({"Alfa"});
+        if (odmietnuty) refuseCustomers(database(), QStringLiteral("INSERT"));
+        retype(fUdaje->edMenoOdb, QStringLiteral("Faktúrovaný"));
+        showRegister();
+        QTest::keyClick(fZoznam->dbgZoznam, Qt::Key_Insert);
+        QTest::keyClick(fZoznam->dbgZoznam, Qt::Key_F2);
+        QLineEdit* cell = fZoznam->dbgZoznam->findChild<QLineEdit*>();
+        QVERIFY(cell);
+        retype(cell, QStringLiteral("Nový"));
+        if (odmietnuty) dlg().errorReport(QStringLiteral("odmietnuté"));
+        QTest::mouseClick(fZoznam->btVyber, Qt::LeftButton);
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(SqlFile(database()).rows("SELECT Meno FROM Zoznam ORDER BY Meno"),
+                 (odmietnuty ? QStringList{"Alfa"} : QStringList{"Alfa", "Nový"}));
+        QCOMPARE(fUdaje->edMenoOdb->text(),
+                 odmietnuty ? QStringLiteral("Faktúrovaný") : QStringLiteral("Nový"));
+        QCOMPARE(fZoznam->isVisible(), odmietnuty);
+    }
+
     void chooseWithoutARecord_data() {
         QTest::addColumn<QStringList>("customers");
         QTest::addColumn<QString>("user"); // what the user does in the window first

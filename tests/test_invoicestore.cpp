@@ -455,12 +455,51 @@ private slots:
         QCOMPARE(sklad(pohyby), (QStringList{"0|-5", "0|-3"}));
     }
 
+    // A pending movement whose row is gone never touched the stock and goes; an applied one stays
+    // for the write-off.
+    void movementsOfRowsGone_data() {
+        QTest::addColumn<QList<QStringList>>("pred"); // goods rows stored first
+        QTest::addColumn<bool>("vydane");             // their movements applied since
+        QTest::addColumn<QStringList>("pohyby");      // ID_Sklad|Pohyb|Objem after the rows 2.. are gone
+        const QList<QStringList> dveVeci = {tovar("7", "2"), tovar("8", "3")};
+        QTest::newRow("another item's row, pending") << dveVeci << false << QStringList{"1|0|-2"};
+        QTest::newRow("another item's row, applied") << dveVeci << true << QStringList{"1|1|-2", "2|1|-3"};
+        QTest::newRow("the item's second row, pending")
+            << QList<QStringList>{tovar("7", "2"), tovar("7", "3")} << false << QStringList{"1|0|-2"};
+        QTest::newRow("every goods row, pending")
+            << QList<QStringList>{textovy("úvod"), tovar("7", "2")} << false << QStringList{};
+    }
+    void movementsOfRowsGone() {
+        QFETCH(QList<QStringList>, pred);
+        QFETCH(bool, vydane);
+        QFETCH(QStringList, pohyby);
+        faktura(w(), "1");
+        for (int r = 0; r < pred.size(); ++r)
+            polozka(w(), r + 1, pred[r], pred[r][stKod].isEmpty() ? 0 : 1);
+        uloz();
+        if (vydane) SqlFile(suborSkladu()).exec("UPDATE TOVAR SET Pohyb = 1");
+        for (int r = 2; r <= pred.size(); ++r)
+            polozka(w(), r, {});
+        QVERIFY(fFaktury->uloz_DB());
+        QCOMPARE(sklad("SELECT ID_Sklad, Pohyb, Objem FROM TOVAR ORDER BY ID_Tovar"), pohyby);
+    }
+
+    // The first item's row is gone: its pending movement with it, an applied one stays.
+    void codeChangedToAnotherItem_data() {
+        QTest::addColumn<bool>("vydana");
+        QTest::addColumn<QStringList>("pohyby");
+        QTest::newRow("pending") << false << QStringList{"2|0|-2"};
+        QTest::newRow("applied") << true << QStringList{"1|1|-2", "2|0|-2"};
+    }
     void codeChangedToAnotherItem() {
+        QFETCH(bool, vydana);
+        QFETCH(QStringList, pohyby);
         faktura(w(), "1", {{tovar("7", "2"), 1}});
         uloz();
+        if (vydana) SqlFile(suborSkladu()).exec("UPDATE TOVAR SET Pohyb = 1");
         w().sgPolozky->setCell(stKod, 1, "8");
         QVERIFY(fFaktury->uloz_DB());
-        QCOMPARE(sklad("SELECT ID_Sklad, Objem FROM TOVAR ORDER BY ID_Tovar"), (QStringList{"1|-2", "2|-2"}));
+        QCOMPARE(sklad("SELECT ID_Sklad, Pohyb, Objem FROM TOVAR ORDER BY ID_Tovar"), pohyby);
     }
 
     void withoutRegisters_data() {

@@ -463,7 +463,7 @@ private slots:
 
     void deleteWarnsThenAsks_data() {
         QTest::addColumn<dialogs::Button>("odpoved");
-        QTest::newRow("deleted with its rows, the movements stay") << dialogs::Ok;
+        QTest::newRow("deleted with its rows and its pending movement") << dialogs::Ok;
         QTest::newRow("kept") << dialogs::Cancel;
     }
     void deleteWarnsThenAsks() {
@@ -472,19 +472,13 @@ private slots:
         faktura(w(), "1", {{riadok("7", "Skrutka"), 1}, {riadok("K", "Iná"), 0}});
         ulozTlacidlom(dlg());
         zobraz();
-        dlg().message(
-            "ZORVAN",
-            "Chystáte sa odstrániť faktúru z databázy! Táto operácia sa neodporúča! Dáta faktúry budú "
-            "natrvalo odstránrné!",
-            dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
-        dlg().message("", "Delete record?", dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
-                      odpoved);
+        otazkyZmazania(dlg(), odpoved);
         navigator(db::DbNavigator::Delete);
         VERIFY_DIALOGS(dlg());
         const bool zmazana = odpoved == dialogs::Ok;
         QCOMPARE(faktury("SELECT count(*) FROM Faktury"), QStringList{zmazana ? "0" : "1"});
         QCOMPARE(faktury("SELECT count(*) FROM Polozky"), QStringList{zmazana ? "0" : "2"});
-        QCOMPARE(sklad("SELECT count(*) FROM TOVAR"), QStringList{"1"});
+        QCOMPARE(sklad("SELECT count(*) FROM TOVAR"), QStringList{zmazana ? "0" : "1"});
         QCOMPARE(grid().model()->rowCount(), zmazana ? 0 : 1);
         QCOMPARE(fFaktury->dbgPolozky->model()->rowCount(), zmazana ? 0 : 2);
     }

@@ -91,10 +91,24 @@ class TestWriteOff : public QObject {
         w().sgPolozky->setCell(stPocet, r, pocet);
         QVERIFY(fFaktury->uloz_DB());
         prvaOtazka(dialogs::Ok);
-        dlg().message("ZORVAN", "Fakturované možstvo položky \"7\" nezodpovedá odpisu! Má sa vykonať oprava?",
-                      dialogs::Kind::Warning, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        oprava("7", dialogs::Ok);
         QVERIFY(w().kontrolaOdpisu());
         VERIFY_DIALOGS(dlg());
+    }
+    void oprava(const QString& kod, dialogs::Button odpoved) {
+        dlg().message(
+            "ZORVAN",
+            QStringLiteral("Fakturované možstvo položky \"%1\" nezodpovedá odpisu! Má sa vykonať oprava?")
+                .arg(kod),
+            dialogs::Kind::Warning, dialogs::Ok | dialogs::Cancel, odpoved);
+    }
+
+    // The register window's Delete on the current invoice, agreed to; `chyba`: the error report
+    // expected then.
+    void zmazVOkne(const QString& chyba = {}) {
+        otazkyZmazania(dlg(), dialogs::Ok);
+        if (!chyba.isEmpty()) dlg().errorReport(chyba);
+        QTest::mouseClick(fFaktury->dbnFaktury->button(db::DbNavigator::Delete), Qt::LeftButton);
     }
 
 private slots:
@@ -250,6 +264,76 @@ private slots:
         QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"97"});
     }
 
+    // Goods written off for a row that is gone come back as for a row of quantity 0, when the user
+    // agrees; so do those of an invoice left without goods rows.
+    void goodsOfRowsGoneComeBack_data() {
+        QTest::addColumn<int>("zostava");        // goods rows left of the two
+        QTest::addColumn<QStringList>("otazky"); // codes asked about, in order
+        QTest::addColumn<dialogs::Button>("odpoved");
+        QTest::addColumn<QStringList>("pohyby"); // ID_Sklad|Pohyb|Objem
+        QTest::addColumn<QStringList>("stav");   // Stav of goods 7 and the first 8
+        QTest::newRow("one gone, agreed") << 1 << QStringList{"8"} << dialogs::Ok
+                                          << QStringList{"1|1|-2", "2|1|0"} << QStringList{"98", "50"};
+        QTest::newRow("one gone, declined") << 1 << QStringList{"8"} << dialogs::Cancel
+                                            << QStringList{"1|1|-2", "2|1|-3"} << QStringList{"98", "47"};
+        QTest::newRow("both gone") << 0 << QStringList{"7", "8"} << dialogs::Ok
+                                   << QStringList{"1|1|0", "2|1|0"} << QStringList{"100", "50"};
+    }
+    void goodsOfRowsGoneComeBack() {
+        QFETCH(int, zostava);
+        QFETCH(QStringList, otazky);
+        QFETCH(dialogs::Button, odpoved);
+        QFETCH(QStringList, pohyby);
+        QFETCH(QStringList, stav);
+        dveFaktury({{riadok("7", "2"), 1}, {riadok("8", "3"), 1}});
+        prvaOtazka(dialogs::Ok);
+        QVERIFY(w().kontrolaOdpisu());
+        for (int r = zostava + 1; r <= 2; ++r)
+            polozka(w(), r, {});
+        if (zostava == 0) polozka(w(), 1, riadok("K", "1"));
+        QVERIFY(fFaktury->uloz_DB());
+        QCOMPARE(int(w().stavFaktury), 3);
+        prvaOtazka(dialogs::Ok);
+        for (const QString& kod : otazky)
+            oprava(kod, odpoved);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sklad("SELECT ID_Sklad, Pohyb, Objem FROM TOVAR ORDER BY ID_Tovar"), pohyby);
+        QCOMPARE(sklad("SELECT Stav FROM SKLAD WHERE ID_Sklad < 3 ORDER BY ID_Sklad"), stav);
+        w().stavFaktury = 3;
+        prvaOtazka(dialogs::Ok);
+        // Issued again unchanged: only a declined correction is asked again.
+        if (odpoved == dialogs::Cancel)
+            for (const QString& kod : otazky)
+                oprava(kod, odpoved);
+        QVERIFY(w().kontrolaOdpisu());
+        VERIFY_DIALOGS(dlg());
+    }
+
+    // A deleted invoice's pending movements go with it; applied ones stay, as goods that left the
+    // stock, and so do the movements of another stored invoice of the same number.
+    void deletedInvoiceLeavesNoPendingMovements_data() {
+        QTest::addColumn<bool>("dvojnik"); // another stored invoice has the number
+        QTest::addColumn<QStringList>("pohyby");
+        QTest::newRow("alone") << false << QStringList{"2|1|-3"};
+        QTest::newRow("its number twice in the register") << true << QStringList{"1|0|-2", "2|1|-3"};
+    }
+    void deletedInvoiceLeavesNoPendingMovements() {
+        QFETCH(bool, dvojnik);
+        QFETCH(QStringList, pohyby);
+        dveFaktury({{riadok("7", "2"), 1}, {riadok("8", "3"), 1}});
+        SqlFile(suborSkladu()).exec("UPDATE TOVAR SET Pohyb = 1 WHERE ID_Sklad = 2");
+        if (dvojnik) SqlFile(suborFaktur()).exec("INSERT INTO Faktury (Doklad) VALUES ('2024001')");
+        w().btDatabaza->trigger();
+        QTest::mouseClick(fFaktury->dbnFaktury->button(db::DbNavigator::Refresh), Qt::LeftButton);
+        QVERIFY(fFaktury->sqlFaktury->locate("ID_Faktury", w().idFakturyVDb));
+        zmazVOkne();
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(faktury("SELECT count(*) FROM Faktury WHERE Doklad = '2024001'"),
+                 QStringList{dvojnik ? "1" : "0"});
+        QCOMPARE(sklad("SELECT ID_Sklad, Pohyb, Objem FROM TOVAR ORDER BY ID_Tovar"), pohyby);
+    }
+
     void sameServiceOnTwoRows() {
         dveFaktury({{riadok("5", "3"), 2}, {riadok("5", "4"), 2}});
         for (int i = 0; i < 2; ++i) {
@@ -376,15 +460,7 @@ private slots:
             w().btUlozFakDB->trigger();
         } else if (operacia == "delete") {
             w().btDatabaza->trigger();
-            dlg().message(
-                "ZORVAN",
-                "Chystáte sa odstrániť faktúru z databázy! Táto operácia sa neodporúča! Dáta faktúry budú "
-                "natrvalo odstránrné!",
-                dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
-            dlg().message("", "Delete record?", dialogs::Kind::Confirmation, dialogs::Ok | dialogs::Cancel,
-                          dialogs::Ok);
-            dlg().errorReport("výpadok");
-            QTest::mouseClick(fFaktury->dbnFaktury->button(db::DbNavigator::Delete), Qt::LeftButton);
+            zmazVOkne("výpadok");
         } else {
             prvaOtazka(dialogs::Ok);
             dlg().errorReport(zlyhanie == "readonly" ? "" : "výpadok");

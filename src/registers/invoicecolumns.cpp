@@ -137,6 +137,10 @@ const db::Table& tovar() {
     static const db::Table t = bezHraniceTextov(schema::tovar());
     return t;
 }
+const db::Table& pohybyDokladov() {
+    static const db::Table t = lenStlpce(schema::tovar(), {"ID_Tovar", "ID_Sklad", "Doklad", "Subjekt"});
+    return t;
+}
 const db::Table& sluzby() {
     static const db::Table t = lenStlpce(schema::sluzby(), {"ID_Sluzby", "Cislo"});
     return t;

@@ -52,6 +52,7 @@ const db::Table& polozky();
 const db::Table& sklad();
 const db::Table& cislaTovaru(); // the goods' keys and numbers alone
 const db::Table& tovar();
+const db::Table& pohybyDokladov(); // the movements' keys, items, numbers and descriptions alone
 const db::Table& sluzby();
 const db::Table& praca();
 

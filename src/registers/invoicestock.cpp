@@ -29,6 +29,19 @@ bool zoSkladu(const PovodyPoloziek& typy, const BunkyPoloziek& bunky, const QLis
     return false;
 }
 
+QStringList kodyTovaru(const PovodyPoloziek& typy, const BunkyPoloziek& bunky, const QList<int>& riadky) {
+    QStringList kody;
+    for (int r : riadky)
+        if (typy[r] == PolozkaTovar) kody << bunky[r][stKod];
+    return kody;
+}
+
+bool zmazCakajuci(db::Dataset& pohyby) {
+    if (pohyby.field(QStringLiteral("Pohyb")).boolean()) return false;
+    pohyby.deleteRecord();
+    return true;
+}
+
 void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad) {
     pohyby.field(QStringLiteral("Pohyb")).setBoolean(pohyb);
     pohyby.field(QStringLiteral("Objem")).setNumber(objem);
@@ -38,22 +51,26 @@ void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den,
     pohyby.post();
 }
 
-Sklad::Sklad(db::Connection& faktury, bool potrebny) : m_faktury(faktury) {
-    if (!potrebny || !fPolozky || !fPolozky->conPolozky.isOpen()) return;
-    // A record the user is still editing is written first: written after this operation, its old
-    // stock level would undo the write-off.
-    for (db::Dataset* d : datasetyOkna())
-        d->checkBrowseMode();
-    const QString cesta = fPolozky->conPolozky.path();
-    // One file serving both registers is already reachable: attaching it again would make it
-    // wait for its own lock.
-    if (registers::sameFile(cesta, faktury.path())) {
-        m_alias = QStringLiteral("main");
-        return;
+Sklad::Sklad(db::Connection& faktury, Potreba potreba) : m_faktury(faktury) {
+    if (potreba == Potreba::Nie || !fPolozky || !fPolozky->conPolozky.isOpen()) return;
+    try {
+        // A record the user is still editing is written first: written after this operation, its
+        // old stock level would undo the write-off.
+        for (db::Dataset* d : datasetyOkna())
+            d->checkBrowseMode();
+        const QString cesta = fPolozky->conPolozky.path();
+        // One file serving both registers is already reachable: attaching it again would make it
+        // wait for its own lock.
+        if (registers::sameFile(cesta, faktury.path())) {
+            m_alias = QStringLiteral("main");
+            return;
+        }
+        faktury.attach(cesta, aliasSkladu);
+        m_pripojeny = true;
+        m_alias = aliasSkladu;
+    } catch (const db::Error&) {
+        if (potreba == Potreba::Ano) throw;
     }
-    faktury.attach(cesta, aliasSkladu);
-    m_pripojeny = true;
-    m_alias = aliasSkladu;
 }
 
 Sklad::~Sklad() {
@@ -83,9 +100,11 @@ std::unique_ptr<db::Dataset> Sklad::otvor(const db::Table& table, bool* zmena) {
 // when they changed.
 std::unique_ptr<db::Dataset> Sklad::otvorPohyby() {
     std::unique_ptr<db::Dataset> d = otvor(doklady::tovar());
-    d->hooks.afterPost = [this](db::Dataset& p) {
+    const auto zmena = [this](db::Dataset& p) {
         m_zmenenePohyby.insert(p.field(QStringLiteral("ID_Sklad")).integer());
     };
+    d->hooks.afterPost = zmena;
+    d->hooks.beforeDelete = zmena;
     return d;
 }
 
@@ -160,13 +179,54 @@ bool Sklad::najdiSluzbu(const QString& kod) {
     return najdi(*m_sluzby, m_riadkySluzieb, kod);
 }
 
+bool Sklad::jePohybDokladu(db::Dataset& p, const QString& doklad) {
+    return p.field(QStringLiteral("Doklad")).text() == doklad &&
+           p.field(QStringLiteral("Subjekt")).text() == subjektFakturacie;
+}
+
 bool Sklad::najdiPohyb(const QString& doklad, int n) {
     db::Dataset& p = pohyby();
     for (p.first(); !p.eof(); p.next())
-        if (p.field(QStringLiteral("Doklad")).text() == doklad &&
-            p.field(QStringLiteral("Subjekt")).text() == subjektFakturacie && --n == 0)
-            return true;
+        if (jePohybDokladu(p, doklad) && --n == 0) return true;
     return false;
+}
+
+// Every movement's number is read once: the movements of one invoice may be of any item.
+QList<qint64> Sklad::tovaryDokladu(const QString& doklad) {
+    const std::unique_ptr<db::Dataset> d = otvor(pohybyDokladov());
+    d->open();
+    const int sklad = d->fieldIndex(QStringLiteral("ID_Sklad"));
+    const int cislo = d->fieldIndex(QStringLiteral("Doklad"));
+    const int subjekt = d->fieldIndex(QStringLiteral("Subjekt"));
+    QList<qint64> tovary;
+    for (int r = 0; r < d->recordCount(); ++r) {
+        if (d->valueAt(r, cislo).toString() != doklad ||
+            d->valueAt(r, subjekt).toString() != subjektFakturacie)
+            continue;
+        const qint64 k = d->valueAt(r, sklad).toLongLong();
+        if (!tovary.contains(k)) tovary << k;
+    }
+    return tovary;
+}
+
+void Sklad::nepriradenePohyby(const QString& doklad, const QStringList& kody,
+                              const std::function<void(db::Dataset&)>& urob) {
+    if (!existuje()) return;
+    QHash<qint64, int> riadkov;
+    for (const QString& kod : kody)
+        if (najdiTovar(kod)) ++riadkov[*m_klucTovaru];
+    for (qint64 kluc : tovaryDokladu(doklad)) {
+        m_klucTovaru = kluc;
+        db::Dataset& p = pohyby();
+        if (p.field(QStringLiteral("ID_Sklad")).integer() != kluc) continue; // the item is gone
+        QList<qint64> navyse;
+        int n = 0;
+        for (p.first(); !p.eof(); p.next())
+            if (jePohybDokladu(p, doklad) && ++n > riadkov.value(kluc))
+                navyse << p.field(QStringLiteral("ID_Tovar")).integer();
+        for (qint64 pohyb : navyse)
+            if (p.locate(QStringLiteral("ID_Tovar"), pohyb)) urob(p);
+    }
 }
 
 bool Sklad::najdiDodavku(const QString& doklad, int n) {

@@ -3,7 +3,7 @@
 // register's file attached to the invoice connection, so that one transaction covers the invoice
 // and its stock movements and one commit writes both files or neither.
 //
-//     doklady::Sklad sklad(fFaktury->conDoklady, true); // attached before the transaction begins
+//     doklady::Sklad sklad(fFaktury->conDoklady, doklady::Potreba::Ano); // attached before the transaction
 //     db::Transaction t(fFaktury->conDoklady);
 //     if (sklad.najdiTovar("7") && !sklad.najdiPohyb("2024001", 1)) { sklad.novyPohyb(); ... post(); }
 //     t.commit();
@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,17 +38,31 @@ inline const QString subjektFakturacie = QStringLiteral("Fakturácia položky");
 bool zoSkladu(const PovodyPoloziek& typy, const BunkyPoloziek& bunky, const QList<int>& riadky,
               bool ajSluzby);
 
+// The codes of the goods rows, one per row.
+QStringList kodyTovaru(const PovodyPoloziek& typy, const BunkyPoloziek& bunky, const QList<int>& riadky);
+
+// Deletes the current movement when it is still pending: it never touched the stock, and its row
+// is gone. True when it did; an applied one stays, as goods that left the stock.
+bool zmazCakajuci(db::Dataset& pohyby);
+
 // Fills the movement in editing as the register writes one for an invoice and posts it: applied
 // (`pohyb`) or still pending, the stock level changing by `objem` on `den`.
 void zapisPohyb(db::Dataset& pohyby, bool pohyb, double objem, const QDate& den, const QString& doklad);
 
+// Whether an operation needs the stock file.
+enum class Potreba {
+    Nie,     // no row comes from the stock: the file is neither read nor waited for, so missing or
+             // locked by another program it stops nothing
+    AkMozno, // the invoice may have left movements behind: looked at when the file can be had
+    Ano,     // rows come from the stock: the operation fails without the file
+};
+
 class Sklad {
 public:
-    // When the operation needs the stock (`potrebny`) and the stock register is bound: posts the
-    // stock window's records still in editing, then attaches its file. Throws the layer's error
-    // when the file cannot be attached. Not needed, the stock file is neither read nor waited for:
-    // missing or locked by another program, it stops nothing.
-    Sklad(db::Connection& faktury, bool potrebny);
+    // When the operation needs the stock and the stock register is bound: posts the stock
+    // window's records still in editing, then attaches its file. Throws the layer's error when
+    // that fails and the stock is needed.
+    Sklad(db::Connection& faktury, Potreba potreba);
     ~Sklad();
     Sklad(const Sklad&) = delete;
     Sklad& operator=(const Sklad&) = delete;
@@ -69,6 +84,13 @@ public:
     // Makes current the current service's n-th delivery for the invoice number.
     bool najdiDodavku(const QString& doklad, int n);
 
+    // The movements the register wrote for the invoice number that no row goes with: of each goods
+    // item, those after the first k, k the item's rows among the goods rows' codes `kody` (one per
+    // row). `urob` gets each with its item current in tovar() and the movement in pohyby(); it may
+    // delete it.
+    void nepriradenePohyby(const QString& doklad, const QStringList& kody,
+                           const std::function<void(db::Dataset& pohyby)>& urob);
+
     db::Dataset& tovar();   // SKLAD
     db::Dataset& pohyby();  // TOVAR of the current goods item, in key order
     db::Dataset& dodavky(); // Praca of the current service, in key order
@@ -87,6 +109,8 @@ private:
     void otvorSluzby();
     static bool najdi(db::Dataset& d, QHash<qint64, int>& riadky, const QString& kod);
     static bool cislo(const QString& kod, qint64& n);
+    bool jePohybDokladu(db::Dataset& p, const QString& doklad);
+    QList<qint64> tovaryDokladu(const QString& doklad);
     // A dataset over a stock table; its posts set `zmena` when given.
     std::unique_ptr<db::Dataset> otvor(const db::Table& table, bool* zmena = nullptr);
     std::unique_ptr<db::Dataset> otvorPohyby();

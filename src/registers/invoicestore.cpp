@@ -51,12 +51,14 @@ bool TfFaktury::uloz_DB() {
     const BunkyPoloziek bunky = bunkyPoloziek(*f.sgPolozky);
     const QList<int> riadky = riadkyFaktury(bunky);
     const PovodyPoloziek typy = povodyNaZapis(bunky, riadky, prepisat);
+    // Goods rows write movements; an overwrite also clears away those of stored goods rows.
+    const bool zoSkladu = doklady::zoSkladu(typy, bunky, riadky, false) || (prepisat && ulozeneZoSkladu());
     quint8 stav = 0;
     qint64 id = 0;
     std::optional<doklady::Sklad> sklad;
     const bool ulozena = errors::run([&] {
         // Only goods rows write movements.
-        sklad.emplace(conDoklady, doklady::zoSkladu(typy, bunky, riadky, false));
+        sklad.emplace(conDoklady, zoSkladu ? doklady::Potreba::Ano : doklady::Potreba::Nie);
         db::Transaction t(conDoklady);
         const db::ControlsSuspended suspended(*sqlFaktury);
         stav = prepisat ? prepisFakturu(*sklad, bunky, riadky, typy)
@@ -101,6 +103,16 @@ bool TfFaktury::najdiNaPrepis(const QString& cislo, bool& prepisat) {
         return false;
     prepisat = true;
     return true;
+}
+
+bool TfFaktury::ulozeneZoSkladu() {
+    const int kod = sqlPolozky->fieldIndex(QStringLiteral("Kod"));
+    const int typ = sqlPolozky->fieldIndex(QStringLiteral("Typ"));
+    for (int i = 0; i < sqlPolozky->recordCount(); ++i)
+        if (sqlPolozky->valueAt(i, typ).toLongLong() == PolozkaTovar &&
+            !sqlPolozky->valueAt(i, kod).toString().isEmpty())
+            return true;
+    return false;
 }
 
 // The editor's origins, but for the rows whose origin it does not know (read from an invoice file):
@@ -182,6 +194,8 @@ quint8 TfFaktury::prepisFakturu(doklady::Sklad& sklad, const BunkyPoloziek& bunk
         sqlPolozky->last();
         sqlPolozky->deleteRecord();
     }
+    // An applied movement whose row is gone is left to the write-off, which gives the goods back.
+    sklad.nepriradenePohyby(cislo, doklady::kodyTovaru(typy, bunky, riadky), doklady::zmazCakajuci);
     return stav;
 }
 

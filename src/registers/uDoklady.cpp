@@ -23,6 +23,7 @@
 #include "platform/toplevel.h"
 #include "registers/binding.h"
 #include "registers/invoicecolumns.h"
+#include "registers/invoicestock.h"
 #include "registers/registerwindow.h"
 
 TfFaktury* fFaktury = nullptr;
@@ -428,8 +429,10 @@ void TfFaktury::btPrijemClick() {
 
 void TfFaktury::zmazFakturu() {
     if (!db::confirmDelete()) return;
-    // Its item rows go with it: left behind, they would belong to nothing. Its stock movements
-    // stay, they record what left the stock.
+    const QString cislo = sqlFaktury->field(QStringLiteral("Doklad")).text();
+    doklady::Sklad sklad(conDoklady, ulozeneZoSkladu() ? doklady::Potreba::Ano : doklady::Potreba::Nie);
+    // Its item rows go with it: left behind, they would belong to nothing. So do its pending stock
+    // movements; applied ones stay, they record what left the stock.
     db::Transaction t(conDoklady);
     sqlPolozky->checkBrowseMode();
     while (!sqlPolozky->isEmpty()) {
@@ -437,7 +440,11 @@ void TfFaktury::zmazFakturu() {
         sqlPolozky->deleteRecord();
     }
     sqlFaktury->deleteRecord();
+    // Movements by number may be another stored invoice's of the same number: those stay.
+    if (sqlFaktury->find(QStringLiteral("Doklad"), cislo) < 0)
+        sklad.nepriradenePohyby(cislo, {}, doklady::zmazCakajuci);
     t.commit();
+    errors::run([&sklad] { sklad.ukazVOkneSkladu(); });
 }
 
 void TfFaktury::oznacVystavenu(qint64 idFaktury) {

@@ -87,6 +87,8 @@ private:
     QWidget* vytvorPrehlad();
     QWidget* vytvorSpodnyPanel();
     void zmazFakturu();
+    // Whether the current invoice's stored rows hold goods, whose movements the stock keeps.
+    bool ulozeneZoSkladu();
     // The origins the store writes for the rows (see invoicestore.cpp).
     PovodyPoloziek povodyNaZapis(const BunkyPoloziek& bunky, const QList<int>& riadky, bool prepisat);
     // The store's two ways, inside its transaction; each returns the editor's new register state.

@@ -212,6 +212,9 @@ void TfZoznam::btVyberClick() {
         registers::warn(QStringLiteral("Nie je vybraný žiadny záznam."));
         return;
     }
+    // A customer still in editing is stored first, as moving to another record stores it: the
+    // invoice gets no customer the register lacks. Should the store fail, nothing is chosen.
+    m_databaza->postEdits();
     // Through each edit's text, so the main window counts the invoice as changed.
     for (const customers::MappedField& f : customers::customerFieldMap())
         (fUdaje->*f.edit)->setText(sqlOdberatel->field(QLatin1String(f.column)).text());

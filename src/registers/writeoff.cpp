@@ -36,6 +36,22 @@ void zmenStav(db::Dataset& tovar, double zmena) {
     tovar.post();
 }
 
+// The current goods item's current movement, applied before, against the invoiced quantity q: only
+// a changed quantity is corrected, by the difference, when the user agrees.
+void opravOdpis(doklady::Sklad& sklad, const QString& kod, double q) {
+    db::Dataset& pohyby = sklad.pohyby();
+    const double objem = pohyby.field(QStringLiteral("Objem")).number();
+    if (std::abs(objem + q) <= tolerancia ||
+        !otazka(QStringLiteral("Fakturované možstvo položky \"%1\" nezodpovedá odpisu! Má sa vykonať oprava?")
+                    .arg(kod)))
+        return;
+    pohyby.edit();
+    pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
+    pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
+    pohyby.post();
+    zmenStav(sklad.tovar(), 0.0 - (q + objem));
+}
+
 // The goods row is its item's n-th row in the invoice, and goes with the n-th movement.
 void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo, int n) {
     if (!sklad.najdiTovar(kod)) return; // a code not in the stock is passed by
@@ -48,27 +64,17 @@ void odpisTovaru(doklady::Sklad& sklad, const QString& kod, double q, const QStr
         zmenStav(sklad.tovar(), 0.0 - q);
         return;
     }
-    const double objem = pohyby.field(QStringLiteral("Objem")).number();
-    const bool sedi = std::abs(objem + q) <= tolerancia;
     if (!pohyby.field(QStringLiteral("Pohyb")).boolean()) {
         // Pending since the store: applied as the invoice now says.
         pohyby.edit();
-        if (!sedi) pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
+        if (std::abs(pohyby.field(QStringLiteral("Objem")).number() + q) > tolerancia)
+            pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
         pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
         pohyby.post();
         zmenStav(sklad.tovar(), pohyby.field(QStringLiteral("Objem")).number());
         return;
     }
-    // Applied before: only a changed quantity is corrected, by the difference.
-    if (sedi || !otazka(QStringLiteral("Fakturované možstvo položky \"%1\" nezodpovedá odpisu! Má sa vykonať "
-                                       "oprava?")
-                            .arg(kod)))
-        return;
-    pohyby.edit();
-    pohyby.field(QStringLiteral("Objem")).setNumber(0.0 - q);
-    pohyby.field(QStringLiteral("Pohyb")).setBoolean(true);
-    pohyby.post();
-    zmenStav(sklad.tovar(), 0.0 - (q + objem));
+    opravOdpis(sklad, kod, q);
 }
 
 void dodavkaSluzby(doklady::Sklad& sklad, const QString& kod, double q, const QString& cislo, int n) {
@@ -103,7 +109,14 @@ bool TfUdaje::kontrolaOdpisu() {
     const BunkyPoloziek bunky = bunkyPoloziek(*sgPolozky);
     const QString cislo = edFaktura->text();
     const QList<int> riadky = riadkyFaktury(bunky);
-    doklady::Sklad sklad(fFaktury->conDoklady, doklady::zoSkladu(typPolozky, bunky, riadky, true));
+    // A changed issued invoice may have lost goods rows whose goods left the stock: they come back
+    // when the stock file can be had.
+    doklady::Potreba potreba = doklady::Potreba::Nie;
+    if (doklady::zoSkladu(typPolozky, bunky, riadky, true))
+        potreba = doklady::Potreba::Ano;
+    else if (stavFaktury == 3)
+        potreba = doklady::Potreba::AkMozno;
+    doklady::Sklad sklad(fFaktury->conDoklady, potreba);
     {
         db::Transaction t(fFaktury->conDoklady);
         QHash<QString, int> radTovaru, radSluzieb; // rows so far by code
@@ -115,6 +128,12 @@ bool TfUdaje::kontrolaOdpisu() {
             else if (typPolozky[r] == PolozkaSluzba)
                 dodavkaSluzby(sklad, kod, num::toDecimal(bunky[r][stPocet]), cislo, ++radSluzieb[kod]);
         }
+        // Goods written off for a row that is gone: a row of quantity 0.
+        sklad.nepriradenePohyby(
+            cislo, doklady::kodyTovaru(typPolozky, bunky, riadky), [&sklad](db::Dataset& p) {
+                if (!doklady::zmazCakajuci(p))
+                    opravOdpis(sklad, sklad.tovar().field(QStringLiteral("Cislo")).text(), 0);
+            });
         // The invoice the editor holds, wherever the register's cursor stands now.
         fFaktury->oznacVystavenu(idFakturyVDb);
         t.commit();

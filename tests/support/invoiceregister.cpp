@@ -46,6 +46,15 @@ void ulozTlacidlom(DialogScript& d) {
     fUdaje->btUlozFakDB->trigger();
 }
 
+void otazkyZmazania(DialogScript& d, dialogs::Button odpoved) {
+    d.message(QStringLiteral("ZORVAN"),
+              QStringLiteral("Chystáte sa odstrániť faktúru z databázy! Táto operácia sa neodporúča! Dáta "
+                             "faktúry budú natrvalo odstránrné!"),
+              dialogs::Kind::Warning, dialogs::Ok, dialogs::Ok);
+    d.message(QString(), QStringLiteral("Delete record?"), dialogs::Kind::Confirmation,
+              dialogs::Ok | dialogs::Cancel, odpoved);
+}
+
 QString suborFaktur() {
     return fFaktury->conDoklady.path();
 }

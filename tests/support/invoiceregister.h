@@ -27,6 +27,9 @@ void faktura(TfUdaje& w, const QString& cislo, const QList<std::pair<QStringList
 // "Uložiť faktúru" on the toolbar, answered Yes.
 void ulozTlacidlom(DialogScript& d);
 
+// The invoice register's Delete: its warning, then the question, answered `odpoved`.
+void otazkyZmazania(DialogScript& d, dialogs::Button odpoved);
+
 // The register files, as the sqlite3 tool sees them.
 QString suborFaktur();
 QString suborSkladu();

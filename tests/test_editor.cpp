@@ -254,8 +254,18 @@ private slots:
         const auto centredOn = [](const QWidget* w, QPoint centre) {
             return (w->frameGeometry().center() - centre).manhattanLength() <= 4;
         };
-        QCOMPARE(fUdaje->size(), QSize(1010, 768));
-        QVERIFY(area.contains(fUdaje->frameGeometry().topLeft()));
+        // Under a window manager the frame is known once the window is shown: then it fits whole.
+        fUdaje->show();
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QTRY_VERIFY(fUdaje->frameGeometry().size() != fUdaje->size());
+        QTRY_VERIFY2(area.contains(fUdaje->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                    .arg(fUdaje->frameGeometry().x())
+                                    .arg(fUdaje->frameGeometry().y())
+                                    .arg(fUdaje->frameGeometry().width())
+                                    .arg(fUdaje->frameGeometry().height())));
+        QCOMPARE(fUdaje->width(), 1010);
+        QVERIFY(fUdaje->height() > 700);
         QVERIFY(qAbs(fUdaje->frameGeometry().center().x() - area.center().x()) <= 2);
         QCOMPARE(fNahlad->size(), QSize(800, 750));
         QVERIFY(centredOn(fNahlad, area.center()));

@@ -1,5 +1,6 @@
 #include "platform/toplevel.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -45,6 +46,37 @@ QRect fitted(const QRect& wanted, const QRect& available, bool heightMayChange, 
     return r;
 }
 
+namespace {
+
+// Fits a window again once the window manager has framed it: before the first show its frame is
+// unknown, and a title bar would push the bottom of a window cut to the screen's height off it.
+class FitWhenFramed : public QObject {
+public:
+    FitWhenFramed(QWidget* window, const QScreen* screen) : QObject(window), m_window(window), m_screen(screen) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Paint && t != QEvent::WindowActivate)
+            return false;
+        if (!m_window->isVisible() || m_window->frameGeometry().size() == m_window->size()) return false;
+        m_window->removeEventFilter(this);
+        deleteLater();
+        const QRect frame = m_window->frameGeometry();
+        const QRect area = m_screen ? m_screen->availableGeometry() : QRect();
+        if (m_screen && !area.contains(frame)) place(m_window, frame.topLeft(), m_screen);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<const QScreen> m_screen;
+};
+
+} // namespace
+
 void place(QWidget* window, QPoint topLeft, const QScreen* screen) {
     const QSize frame = window->frameGeometry().size() - window->size(); // nothing before the first show
     const QRect wanted(topLeft, window->size() + frame);
@@ -54,6 +86,7 @@ void place(QWidget* window, QPoint topLeft, const QScreen* screen) {
                            : wanted;
     if (r.size() != wanted.size()) window->resize(r.size() - frame);
     window->move(r.topLeft());
+    if (r != wanted && frame.isEmpty() && !window->isVisible()) new FitWhenFramed(window, screen);
 }
 
 } // namespace toplevel

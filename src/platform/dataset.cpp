@@ -244,12 +244,7 @@ void Dataset::load() {
     }
     QStringList names;
     for (const Column& c : std::as_const(m_table.columns))
-        // A text is read no longer than the column keeps it (its size in bytes is at least as many
-        // characters): a file made elsewhere may hold megabytes in a name, and every control, cell
-        // and sort key would carry them.
-        names << (c.kind == Kind::Text && c.size > 0
-                      ? QStringLiteral("substr(%1, 1, %2)").arg(quoteName(c.name)).arg(c.size)
-                      : quoteName(c.name));
+        names << quoteName(c.name);
     names << m_rowid;
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), tableName());
     QVariantList values;

@@ -146,9 +146,15 @@ QVariant fromSql(const Column& c, const QVariant& stored) {
 
 QVariant fromSqlText(const Column& c, QByteArrayView utf8) {
     switch (c.kind) {
-    case Kind::Text:
-        return c.size > 0 && utf8.size() > c.size ? cutUtf8(QString::fromUtf8(utf8), c.size)
-                                                  : QString::fromUtf8(utf8);
+    case Kind::Text: {
+        // A file made elsewhere may hold megabytes where the column keeps a few hundred bytes: only
+        // what is kept is converted, so no control, cell or sort key ever carries more.
+        if (c.size <= 0 || utf8.size() <= c.size) return QString::fromUtf8(utf8);
+        qsizetype end = c.size;
+        while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80) // never into the middle of a letter
+            --end;
+        return cutUtf8(QString::fromUtf8(utf8.first(end)), c.size);
+    }
     case Kind::Date: {
         const QDate d = isoDay(utf8);
         return d.isValid() ? QVariant(d) : QVariant();

@@ -600,6 +600,37 @@ private slots:
         QCOMPARE(sql("SELECT Stav FROM SKLAD WHERE ID_Sklad = 1"), QStringList{"3"});
     }
 
+    // A goods file made elsewhere whose ID_Sklad repeats: sorted by date, every changed record
+    // moves to the end, and still each record is changed once.
+    void massChangeReachesRecordsOfARepeatedKey() {
+        if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) QSKIP("no sqlite3 tool");
+        program = std::make_unique<StartedProgram>([](TestFolders& f, DialogScript&) {
+            QStringList script;
+            for (const db::Table* t :
+                 {&schema::sklad(), &schema::tovar(), &schema::sluzby(), &schema::praca()})
+                for (const QString& statement : schema::createStatements(*t))
+                    script << QString(statement).remove(QStringLiteral(" PRIMARY KEY AUTOINCREMENT"));
+            script << "INSERT INTO SKLAD (ID_Sklad, Cislo, Nazov, MJ, Cena, DPH, Zmena) VALUES "
+                      "(1, 1, 'A', 'ks', 1, 20, '2024-01-01'), (5, 2, 'B', 'ks', 1, 20, '2024-01-02'), "
+                      "(5, 3, 'C', 'ks', 1, 20, '2024-01-03')";
+            const QString path = stockFile(f);
+            QFile::remove(path);
+            QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {path, script.join(QStringLiteral(";\n"))}),
+                     0);
+        });
+        file = stockFile(program->folders);
+        openStock();
+        TfPolozky& w = *fPolozky;
+        showPage(w.tshTovar);
+        QTest::mouseClick(w.rgZorad->item(4), Qt::LeftButton); // by date
+        typeInto(w.seDphTovaru, "10");
+        dlg().message(zorvan, QStringLiteral("Skutočne chcete zmeniť sadzbu DPH vo všetkých položkách tovaru?"),
+                      Kind::Confirmation, dialogs::Ok | dialogs::Cancel, dialogs::Ok);
+        clickButton(&w, "btZmenaDphTovaru");
+        VERIFY_DIALOGS(dlg());
+        QCOMPARE(sql("SELECT Nazov, DPH FROM SKLAD ORDER BY Cislo"), (QStringList{"A|10", "B|10", "C|10"}));
+    }
+
     void massChangeOfGoods() {
         start();
         TfPolozky& w = *fPolozky;

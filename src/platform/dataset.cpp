@@ -370,6 +370,10 @@ int Dataset::indexOfUid(quint64 uid) const {
     return -1;
 }
 
+qint64 Dataset::rowidAt(int row) const {
+    return row >= 0 && row < int(m_rows.size()) ? m_rows[row].rowid : 0;
+}
+
 int Dataset::indexOfRowid(qint64 rowid) const {
     for (int i = 0; i < int(m_rows.size()); ++i)
         if (m_rows[i].rowid == rowid) return i;

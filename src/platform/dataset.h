@@ -199,6 +199,10 @@ public:
     // For item models: the value shown in a row (0-based), the edit buffer for the record being
     // edited. Out of range: no value. Never reads the file.
     const QVariant& valueAt(int row, int column) const;
+    // The file's rowid of a row (0-based), which tells rows apart where no key does; 0 out of range.
+    qint64 rowidAt(int row) const;
+    // The row (0-based) of a rowid; -1 when no row has it.
+    int indexOfRowid(qint64 rowid) const;
     // Whether the file holds in that row (0-based) a value the column's kind does not read.
     bool isUnreadableAt(int row, int column) const;
 
@@ -235,7 +239,6 @@ private:
     void applySort();
     QVariant masterKey() const;
     int indexOfUid(quint64 uid) const;
-    int indexOfRowid(qint64 rowid) const;
     using TextIndex = QHash<QString, QList<quint64>>;
     const TextIndex* textIndex(int column) const;
     void unindexRow(const Row& row);

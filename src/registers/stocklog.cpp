@@ -112,12 +112,11 @@ void TfPolozky::btZmenaDphSluzbyClick() {
 }
 
 void TfPolozky::zmenDph(db::Dataset& d, int dph) {
-    // The records in the order the grid shows them, by key: each changes once, even if a post
-    // moved one.
-    const int key = d.fieldIndex(d.table().key);
-    QList<QVariant> keys;
+    // The records in the order the grid shows them, by rowid (a key of a file made elsewhere may
+    // repeat): each changes once, even when a post moved one.
+    QList<qint64> rows;
     for (int i = 0; i < d.recordCount(); ++i)
-        keys.append(d.valueAt(i, key));
+        rows.append(d.rowidAt(i));
 
     d.disableControls();
     const auto obnov = qScopeGuard([&d] { d.enableControls(); });
@@ -125,11 +124,10 @@ void TfPolozky::zmenDph(db::Dataset& d, int dph) {
     QString polozka;
     try {
         db::Transaction t(conPolozky);
-        for (int i = 0; i < keys.size(); ++i) {
-            if (d.valueAt(i, key) == keys[i])
-                d.moveTo(i + 1);
-            else if (!d.locate(d.table().key, keys[i]))
-                continue;
+        for (int i = 0; i < rows.size(); ++i) {
+            const int at = d.rowidAt(i) == rows[i] ? i : d.indexOfRowid(rows[i]);
+            if (at < 0) continue;
+            d.moveTo(at + 1);
             polozka = QStringLiteral("Položka č. %1 \"%2\": ")
                           .arg(d.recNo())
                           .arg(d.field(QStringLiteral("Nazov")).text());

@@ -80,6 +80,19 @@ void nextCell(QWidget* grid) {
 
 } // namespace
 
+// A stock file made by the sqlite3 tool as another program would make it: the templates' tables
+// with `dropped` taken out of their statements, then the rows `inserts` give.
+void stockFileMadeElsewhere(const TestFolders& f, const QString& dropped, const QStringList& inserts) {
+    QStringList script;
+    for (const db::Table* t : {&schema::sklad(), &schema::tovar(), &schema::sluzby(), &schema::praca()})
+        for (const QString& statement : schema::createStatements(*t))
+            script << QString(statement).remove(dropped);
+    script << inserts;
+    const QString path = stockFile(f);
+    QFile::remove(path);
+    QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {path, script.join(QStringLiteral(";\n"))}), 0);
+}
+
 class TestStockWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<StartedProgram> program;
@@ -367,21 +380,13 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) QSKIP("no sqlite3 tool");
         QFETCH(bool, goods);
         program = std::make_unique<StartedProgram>([](TestFolders& f, DialogScript&) {
-            QStringList script;
-            for (const db::Table* t :
-                 {&schema::sklad(), &schema::tovar(), &schema::sluzby(), &schema::praca()})
-                for (const QString& statement : schema::createStatements(*t))
-                    script << QString(statement).remove(QStringLiteral(" AUTOINCREMENT"));
-            script << "INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (1, 'Skrutka', 'ks', 1), (2, "
-                      "'Matica', 'ks', 1)"
-                   << "INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Doklad) VALUES (2, 1, 5, 'Príjemka'), (2, "
-                      "0, -1, '2024015')"
-                   << "INSERT INTO Sluzby (Cislo, Nazov) VALUES (1, 'Doprava'), (2, 'Montáž')"
-                   << "INSERT INTO Praca (ID_SLUZBY, OBJEM, DOKLAD) VALUES (2, 4, '2024012')";
-            const QString path = stockFile(f);
-            QFile::remove(path);
-            QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {path, script.join(QStringLiteral(";\n"))}),
-                     0);
+            stockFileMadeElsewhere(
+                f, QStringLiteral(" AUTOINCREMENT"),
+                {"INSERT INTO SKLAD (Cislo, Nazov, MJ, Cena) VALUES (1, 'Skrutka', 'ks', 1), (2, 'Matica', 'ks', 1)",
+                 "INSERT INTO TOVAR (ID_Sklad, Pohyb, Objem, Doklad) VALUES (2, 1, 5, 'Príjemka'), (2, 0, -1, "
+                 "'2024015')",
+                 "INSERT INTO Sluzby (Cislo, Nazov) VALUES (1, 'Doprava'), (2, 'Montáž')",
+                 "INSERT INTO Praca (ID_SLUZBY, OBJEM, DOKLAD) VALUES (2, 4, '2024012')"});
         });
         file = stockFile(program->folders);
         openStock();
@@ -605,18 +610,10 @@ private slots:
     void massChangeReachesRecordsOfARepeatedKey() {
         if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) QSKIP("no sqlite3 tool");
         program = std::make_unique<StartedProgram>([](TestFolders& f, DialogScript&) {
-            QStringList script;
-            for (const db::Table* t :
-                 {&schema::sklad(), &schema::tovar(), &schema::sluzby(), &schema::praca()})
-                for (const QString& statement : schema::createStatements(*t))
-                    script << QString(statement).remove(QStringLiteral(" PRIMARY KEY AUTOINCREMENT"));
-            script << "INSERT INTO SKLAD (ID_Sklad, Cislo, Nazov, MJ, Cena, DPH, Zmena) VALUES "
-                      "(1, 1, 'A', 'ks', 1, 20, '2024-01-01'), (5, 2, 'B', 'ks', 1, 20, '2024-01-02'), "
-                      "(5, 3, 'C', 'ks', 1, 20, '2024-01-03')";
-            const QString path = stockFile(f);
-            QFile::remove(path);
-            QCOMPARE(QProcess::execute(QStringLiteral("sqlite3"), {path, script.join(QStringLiteral(";\n"))}),
-                     0);
+            stockFileMadeElsewhere(f, QStringLiteral(" PRIMARY KEY AUTOINCREMENT"),
+                                   {"INSERT INTO SKLAD (ID_Sklad, Cislo, Nazov, MJ, Cena, DPH, Zmena) VALUES "
+                                    "(1, 1, 'A', 'ks', 1, 20, '2024-01-01'), (5, 2, 'B', 'ks', 1, 20, "
+                                    "'2024-01-02'), (5, 3, 'C', 'ks', 1, 20, '2024-01-03')"});
         });
         file = stockFile(program->folders);
         openStock();
